@@ -1,0 +1,79 @@
+#include "engine/core/Random.h"
+
+#include "engine/core/Vec2.h"
+
+namespace engine {
+namespace {
+
+std::uint64_t splitmix64(std::uint64_t& x) {
+  std::uint64_t z = (x += 0x9E3779B97F4A7C15ull);
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  return z ^ (z >> 31);
+}
+
+std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+
+}  // namespace
+
+Random::Random(std::uint64_t seedValue) { seed(seedValue); }
+
+void Random::seed(std::uint64_t seedValue) {
+  std::uint64_t x = seedValue;
+  for (auto& s : s_) s = splitmix64(x);
+}
+
+// xoshiro256**
+std::uint64_t Random::nextU64() {
+  const std::uint64_t result = rotl(s_[1] * 5, 7) * 9;
+  const std::uint64_t t = s_[1] << 17;
+  s_[2] ^= s_[0];
+  s_[3] ^= s_[1];
+  s_[1] ^= s_[2];
+  s_[0] ^= s_[3];
+  s_[2] ^= t;
+  s_[3] = rotl(s_[3], 45);
+  return result;
+}
+
+std::uint32_t Random::nextU32() { return static_cast<std::uint32_t>(nextU64() >> 32); }
+
+int Random::range(int min, int max) {
+  if (max <= min) return min;
+  const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(max) - min);
+  // Rejection sampling keeps the distribution uniform for every span.
+  const std::uint64_t limit = UINT64_MAX - (UINT64_MAX % span);
+  std::uint64_t r;
+  do {
+    r = nextU64();
+  } while (r >= limit);
+  return static_cast<int>(static_cast<std::int64_t>(min) + static_cast<std::int64_t>(r % span));
+}
+
+float Random::value01() { return static_cast<float>(nextU64() >> 40) * (1.0f / 16777216.0f); }
+
+float Random::range(float min, float max) {
+  // 24 random bits over [0, 1] inclusive of both ends.
+  const float t = static_cast<float>(nextU64() >> 40) * (1.0f / 16777215.0f);
+  return min + (max - min) * t;
+}
+
+Vec2 Random::insideUnitCircle() {
+  for (;;) {
+    const float x = range(-1.0f, 1.0f);
+    const float y = range(-1.0f, 1.0f);
+    if (x * x + y * y <= 1.0f) return {x, y};
+  }
+}
+
+Random& Random::gameplay() {
+  static Random r(0x5EED0001ull);
+  return r;
+}
+
+Random& Random::cosmetic() {
+  static Random r(0x5EED0002ull);
+  return r;
+}
+
+}  // namespace engine
