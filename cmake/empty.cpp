@@ -1,0 +1,1 @@
+// Lets a library that holds only headers so far still build.

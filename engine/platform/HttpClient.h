@@ -1,0 +1,62 @@
+// The platform's HTTP client. Requests complete asynchronously: the client is
+// stepped once a frame (FrameStage::Http) and completion callbacks run there,
+// never inside send(). TLS verification is always on; a CA file can be set to
+// trust the local game server. A time-out or refused connection is a network
+// error; an HTTP status of 400 or more is an HTTP error.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+enum class HttpMethod { Get, Put, Post, Delete };
+
+struct HttpRequest {
+  HttpMethod method = HttpMethod::Get;
+  std::string url;
+  std::vector<std::pair<std::string, std::string>> headers;  // sent in this order
+  std::string body;
+  std::string contentType = "application/json";
+};
+
+struct HttpResponse {
+  bool networkError = false;   // no answer: refused, reset, time-out, TLS failure
+  bool httpError = false;      // an answer with status >= 400
+  long status = 0;
+  std::string body;
+  std::vector<std::pair<std::string, std::string>> headers;  // names lower-case
+  std::string error;           // for the log; never contains request headers or body
+  // The value of a response header (name compared case-insensitively), or "".
+  std::string header(const std::string& name) const;
+};
+
+struct HttpOptions {
+  std::string caFile;               // extra trust anchor (PEM); empty: system store
+  long connectTimeoutSeconds = 10;
+  long totalTimeoutSeconds = 30;
+};
+
+class HttpClient {
+ public:
+  using Callback = std::function<void(const HttpResponse&)>;
+  using RequestId = std::uint64_t;
+
+  virtual ~HttpClient() = default;
+  virtual RequestId send(HttpRequest request, Callback onDone) = 0;
+  virtual void cancel(RequestId id) = 0;        // the callback is never called
+  virtual void step() = 0;                      // run completions (once a frame)
+  virtual std::size_t pending() const = 0;
+
+  // The client the game uses; installed by the app (curl) or a test (fake).
+  static HttpClient* current();
+  static void install(HttpClient* client);       // caller keeps ownership
+};
+
+std::unique_ptr<HttpClient> makeCurlHttpClient(HttpOptions options);
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+// Placement of an object in its parent's space: position, rotation about z
+// (degrees, counter-clockwise), scale, and a mirror for the "turned about the
+// vertical axis" case (x flipped before rotation). World placement composes
+// up the parent chain.
+#pragma once
+
+#include "engine/core/Vec2.h"
+
+namespace engine {
+
+// Column-major 2D affine matrix: p' = (a*x + c*y + tx, b*x + d*y + ty).
+struct Affine2 {
+  float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+
+  Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+  Vec2 applyVector(Vec2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
+  Affine2 operator*(const Affine2& o) const;  // this after o
+  Affine2 inverse() const;
+  static Affine2 trs(Vec2 position, float rotationDegrees, Vec2 scale, bool mirrored);
+};
+
+class GameObject;
+
+class Transform {
+ public:
+  explicit Transform(GameObject& owner) : owner_(&owner) {}
+
+  Vec2 localPosition() const { return localPosition_; }
+  void setLocalPosition(Vec2 p) { localPosition_ = p; }
+  float localRotation() const { return localRotation_; }
+  void setLocalRotation(float degrees) { localRotation_ = degrees; }
+  Vec2 localScale() const { return localScale_; }
+  void setLocalScale(Vec2 s) { localScale_ = s; }
+  bool mirrored() const { return mirrored_; }
+  void setMirrored(bool m) { mirrored_ = m; }
+
+  Affine2 localMatrix() const;
+  Affine2 worldMatrix() const;
+  Vec2 position() const;          // world
+  void setPosition(Vec2 world);   // keeps the parent, moves in world space
+  float rotation() const;         // world, degrees
+  Vec2 lossyScale() const;        // world scale magnitude per axis
+
+  GameObject& gameObject() const { return *owner_; }
+
+ private:
+  GameObject* owner_;
+  Vec2 localPosition_{};
+  float localRotation_ = 0.0f;
+  Vec2 localScale_{1.0f, 1.0f};
+  bool mirrored_ = false;
+};
+
+}  // namespace engine
