@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/scene/Engine.h"
+
 namespace engine {
 
 enum class HttpMethod { Get, Put, Post, Delete };
@@ -20,8 +22,8 @@ struct HttpRequest {
   HttpMethod method = HttpMethod::Get;
   std::string url;
   std::vector<std::pair<std::string, std::string>> headers;  // sent in this order
-  std::string body;
-  std::string contentType = "application/json";
+  std::string body;                                          // sent for Put and Post
+  std::string contentType = "application/json";             // with a body; empty: none
 };
 
 struct HttpResponse {
@@ -36,10 +38,15 @@ struct HttpResponse {
 };
 
 struct HttpOptions {
-  std::string caFile;               // extra trust anchor (PEM); empty: system store
+  // Trust anchors (PEM) in place of the default bundle, such as the local
+  // game server's certificate; empty: the system store. Verification of the
+  // peer and its host name stays on either way.
+  std::string caFile;
   long connectTimeoutSeconds = 10;
   long totalTimeoutSeconds = 30;
 };
+
+const char* toString(HttpMethod method);
 
 class HttpClient {
  public:
@@ -47,6 +54,7 @@ class HttpClient {
   using RequestId = std::uint64_t;
 
   virtual ~HttpClient() = default;
+  // Never calls onDone itself; the answer (or failure) arrives in a later step().
   virtual RequestId send(HttpRequest request, Callback onDone) = 0;
   virtual void cancel(RequestId id) = 0;        // the callback is never called
   virtual void step() = 0;                      // run completions (once a frame)
@@ -58,5 +66,26 @@ class HttpClient {
 };
 
 std::unique_ptr<HttpClient> makeCurlHttpClient(HttpOptions options);
+
+// Installs a client as the current one and steps it in the frame's HTTP stage
+// for as long as this object lives; whoever owns the client keeps one of
+// these beside it. Uninstalls and unregisters on destruction.
+class ScopedHttpClient {
+ public:
+  explicit ScopedHttpClient(HttpClient& client) : client_(&client) {
+    HttpClient::install(client_);
+    stage_ = Engine::instance().addStage(FrameStage::Http, [c = client_](float) { c->step(); });
+  }
+  ~ScopedHttpClient() {
+    Engine::instance().removeStage(stage_);
+    if (HttpClient::current() == client_) HttpClient::install(nullptr);
+  }
+  ScopedHttpClient(const ScopedHttpClient&) = delete;
+  ScopedHttpClient& operator=(const ScopedHttpClient&) = delete;
+
+ private:
+  HttpClient* client_;
+  Engine::StageId stage_ = 0;
+};
 
 }  // namespace engine

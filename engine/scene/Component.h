@@ -2,11 +2,15 @@
 // the frame loop, named timers and routines.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/scene/Handle.h"
 
 namespace engine {
@@ -29,11 +33,14 @@ class Component {
   void setEnabled(bool enabled);
   // Enabled and its object active in the hierarchy.
   bool isActiveAndEnabled() const;
+  // True from the owner's destroy() on.
+  bool isDestroying() const { return life_->destroying; }
 
   template <typename T>
   Handle<T> handle() {
     return Handle<T>(static_cast<T*>(this), life_);
   }
+  const std::shared_ptr<Lifetime>& lifetime() const { return life_; }
 
   // Creation: called synchronously inside addComponent (or instantiate),
   // before the creator can set any field.
@@ -50,6 +57,7 @@ class Component {
   friend class Scene;
   GameObject* owner_ = nullptr;
   bool enabled_ = true;
+  bool awoken_ = false;  // awake() ran, so the destroy calls are due
   std::shared_ptr<Lifetime> life_ = std::make_shared<Lifetime>();
 };
 
@@ -78,9 +86,50 @@ class Behaviour : public Component {
 
   // Resumable routines: the first step runs inside this call; they end with
   // the owner and never resume after it is destroyed.
+  // Starting one on a destroyed object or one inactive in the hierarchy does
+  // nothing (with a log line) and returns a finished handle. Deactivating the
+  // object stops its routines, as disabling the behaviour alone does not.
   RoutineHandle startRoutine(Routine routine);
   void stopRoutine(const RoutineHandle& routine);
   void stopAllRoutines();
+
+  // True once start() has run.
+  bool started() const { return started_; }
+
+  // Listens to an event for as long as this behaviour lives: the handler is
+  // never called once the owner's destroy() was called, and the listener is
+  // removed then.
+  template <typename... Args, typename F>
+  void subscribe(Event<Args...>& event, F handler) {
+    std::weak_ptr<Lifetime> life = lifetime();
+    subscriptions_.push_back(event.subscribe([life, h = std::move(handler)](Args... args) {
+      auto l = life.lock();
+      if (l && l->alive && !l->destroying) h(args...);
+    }));
+  }
+
+  // Wraps a callback (an HTTP completion, a listener of another module) so
+  // that it does nothing once this behaviour's owner was destroyed.
+  template <typename F>
+  auto whileAlive(F callback) {
+    std::weak_ptr<Lifetime> life = lifetime();
+    return [life, cb = std::move(callback)](auto&&... args) {
+      auto l = life.lock();
+      if (l && l->alive && !l->destroying) cb(std::forward<decltype(args)>(args)...);
+    };
+  }
+
+ private:
+  friend class GameObject;
+  friend class Scene;
+  friend class TimerQueue;
+  friend class RoutineScheduler;
+  std::map<std::string, std::function<void()>, std::less<>> methods_;
+  // Slots of this behaviour's pending timers in the scene's timer table.
+  std::vector<std::uint32_t> timerSlots_;
+  std::vector<Subscription> subscriptions_;
+  bool started_ = false;
+  bool startQueued_ = false;
 };
 
 }  // namespace engine

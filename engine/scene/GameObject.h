@@ -4,8 +4,10 @@
 // deferred to the end of the frame and takes the children along.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -94,16 +96,24 @@ class GameObject {
   Handle<GameObject> handle() { return Handle<GameObject>(this, life_); }
   Scene& scene() const { return *scene_; }
   std::uint64_t creationIndex() const { return creationIndex_; }
+  bool compareTag(std::string_view tag) const { return tag_ == tag; }
 
  private:
   friend class Scene;
+  friend class Component;
   GameObject(Scene& scene, std::string name, std::uint64_t creationIndex);
   void attach(std::unique_ptr<Component> component);
+  // Recomputes activeInHierarchy_ below and including this object and sends
+  // onEnable/onDisable where it changed.
+  void refreshActive(bool parentActive);
+  void markDestroying();
 
   Scene* scene_;
   std::string name_;
   std::string tag_;
   bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
+  bool destroyCallsDone_ = false;
   GameObject* parent_ = nullptr;
   std::vector<GameObject*> children_;
   Transform transform_;

@@ -5,11 +5,15 @@
 //     co_await NextFrame{};
 //     co_await WaitSeconds{0.5f};
 //     co_await WaitUntil{[this] { return op.isDone(); }};
+//     co_await sceneLoad;        // a std::shared_ptr<AsyncOperation>
 //     co_await otherRoutine();   // runs a nested routine to its end
 //   }
 //
 // Routines are started by Behaviour::startRoutine and stepped once a frame by
-// the scene, after the updates.
+// the scene, after the updates. The first step runs inside startRoutine; every
+// wait lasts at least until the next frame's routine pass, so a routine never
+// runs twice in one pass. A routine ends with its owner and is never resumed
+// after the owner was destroyed.
 #pragma once
 
 #include <coroutine>
@@ -17,6 +21,8 @@
 #include <memory>
 
 namespace engine {
+
+class AsyncOperation;
 
 struct NextFrame {};
 struct WaitSeconds {
@@ -29,10 +35,59 @@ struct WaitUntil {
   std::function<bool()> condition;
 };
 
+namespace detail {
+struct RoutineState;
+enum class RoutineWait { None, NextFrame, GameTime, RealTime, Condition };
+}  // namespace detail
+
 class Routine {
  public:
   struct promise_type;
   using Handle = std::coroutine_handle<promise_type>;
+
+  // What a routine's co_await on one of the waits above turns into.
+  struct WaitAwaiter {
+    detail::RoutineWait kind;
+    double seconds = 0.0;
+    std::function<bool()> condition;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Handle h) noexcept;
+    void await_resume() const noexcept {}
+  };
+
+  // Returns control to the awaiting routine (nested case) or to the scheduler.
+  struct FinalAwaiter {
+    bool await_ready() const noexcept { return false; }
+    std::coroutine_handle<> await_suspend(Handle h) noexcept;
+    void await_resume() const noexcept {}
+  };
+
+  struct promise_type {
+    // Shared by a started routine and every routine nested in it; set when
+    // the routine is started or awaited.
+    detail::RoutineState* state = nullptr;
+    // The routine awaiting this one, when nested.
+    std::coroutine_handle<promise_type> parent{};
+
+    Routine get_return_object() noexcept { return Routine(Handle::from_promise(*this)); }
+    std::suspend_always initial_suspend() const noexcept { return {}; }
+    FinalAwaiter final_suspend() const noexcept { return {}; }
+    void return_void() const noexcept {}
+    void unhandled_exception() noexcept;
+
+    WaitAwaiter await_transform(NextFrame) const noexcept { return {detail::RoutineWait::NextFrame, 0.0, {}}; }
+    WaitAwaiter await_transform(WaitSeconds w) const noexcept { return {detail::RoutineWait::GameTime, w.seconds, {}}; }
+    WaitAwaiter await_transform(WaitSecondsRealtime w) const noexcept {
+      return {detail::RoutineWait::RealTime, w.seconds, {}};
+    }
+    WaitAwaiter await_transform(WaitUntil w) const noexcept {
+      return {detail::RoutineWait::Condition, 0.0, std::move(w.condition)};
+    }
+    // Waits until the scene load is done.
+    WaitAwaiter await_transform(std::shared_ptr<AsyncOperation> operation) const;
+    // A nested routine: runs inside this one until it ends.
+    Routine&& await_transform(Routine&& nested) const noexcept { return std::move(nested); }
+  };
 
   Routine() = default;
   explicit Routine(Handle h) : handle_(h) {}
@@ -42,13 +97,14 @@ class Routine {
   Routine& operator=(const Routine&) = delete;
   ~Routine();
 
+  // True for an empty routine and one that ran to its end.
   bool done() const;
   Handle release();
   Handle handle() const { return handle_; }
 
-  // Awaiting a Routine runs it as a nested routine.
+  // Awaiting a Routine runs it as a nested routine (from another routine only).
   bool await_ready() const noexcept { return done(); }
-  void await_suspend(std::coroutine_handle<> awaiting) noexcept;
+  std::coroutine_handle<> await_suspend(std::coroutine_handle<> awaiting) noexcept;
   void await_resume() const noexcept {}
 
  private:

@@ -1,6 +1,9 @@
 // One loaded scene: owns its objects and runs their frame calls. The frame
 // itself (input, HTTP, physics, drawing) is driven by Engine, which calls
 // into the scene for the stages it owns.
+//
+// "Creation order" below is the order in which behaviours were added, which
+// for the usual one-behaviour-per-object case is the objects' creation order.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +17,12 @@
 
 namespace engine {
 
+class Behaviour;
+class Routine;
+class RoutineHandle;
+class TimerQueue;
+class RoutineScheduler;
+
 class Scene {
  public:
   explicit Scene(int buildIndex = -1);
@@ -24,6 +33,9 @@ class Scene {
   int buildIndex() const { return buildIndex_; }
 
   GameObject* createObject(std::string name = "GameObject", GameObject* parent = nullptr);
+  // Builds the template registered under `path` (see Templates); nullptr with
+  // a log line when there is none.
+  GameObject* instantiate(std::string_view templatePath, GameObject* parent = nullptr);
   // First live (not destroying), active object with the tag, or nullptr.
   GameObject* findWithTag(std::string_view tag) const;
   std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
@@ -42,7 +54,40 @@ class Scene {
   void broadcastApplicationPause(bool paused);
   void broadcastApplicationQuit();
 
+  // Objects not yet freed, destroying ones included.
   std::size_t objectCount() const;
+  std::size_t pendingTimerCount() const;
+  std::size_t runningRoutineCount() const;
+
+  // Destroys every object now, with their destroy calls (scene change).
+  void destroyAll();
+  // True while one of the scene's frame stages or broadcasts runs.
+  bool runningStage() const { return stageDepth_ > 0; }
+
+ private:
+  friend class GameObject;
+  friend class Behaviour;
+  friend class Component;
+
+  void registerBehaviour(Behaviour* b);
+  void queueStart(Behaviour* b);
+  void requestFlush() { flushRequested_ = true; }
+  void runDestroyCalls(GameObject* object);
+  void freeObjects();
+
+  int buildIndex_;
+  std::uint64_t nextCreationIndex_ = 0;
+  std::vector<std::unique_ptr<GameObject>> objects_;  // creation order
+  std::vector<GameObject*> roots_;                    // sibling order
+  std::vector<Behaviour*> behaviours_;                // creation order
+  std::vector<Behaviour*> pendingStarts_;
+  std::vector<Behaviour*> startWork_;
+  std::vector<Behaviour*> startKept_;
+  std::unique_ptr<TimerQueue> timers_;
+  std::unique_ptr<RoutineScheduler> routines_;
+  bool flushRequested_ = false;
+  bool tearingDown_ = false;
+  int stageDepth_ = 0;  // > 0 while a frame stage of this scene runs
 };
 
 }  // namespace engine

@@ -40,6 +40,13 @@ class Transform {
   void setPosition(Vec2 world);   // keeps the parent, moves in world space
   float rotation() const;         // world, degrees
   Vec2 lossyScale() const;        // world scale magnitude per axis
+  // Sets the local values so that the world placement becomes `world`
+  // (re-parenting that keeps the world placement). The mirror flag is kept
+  // where the new placement allows it; a skew is dropped.
+  void setWorldMatrix(const Affine2& world);
+  // World point to this object's local space and back.
+  Vec2 inverseTransformPoint(Vec2 world) const;
+  Vec2 transformPoint(Vec2 local) const;
 
   GameObject& gameObject() const { return *owner_; }
 

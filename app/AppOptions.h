@@ -1,0 +1,20 @@
+// What the command line asks of a run: window or headless, how long, a
+// screenshot at the end, and the game server to talk to.
+#pragma once
+
+#include <string>
+
+namespace game {
+
+struct AppOptions {
+  bool headless = false;
+  double seconds = -1.0;     // negative: until the game quits (or the window closes)
+  std::string screenshot;    // PNG written at the end of the run; empty: none
+  std::string serverUrl;     // overrides the built-in server address; empty: built-in
+  std::string caFile;        // CA certificate trusted for the server; empty: the system's
+  int width = 0;             // headless screen, or the window's first size;
+  int height = 0;            // 0: 1920x1080 headless, 1280x720 in a window
+  bool showHelp = false;
+};
+
+}  // namespace game

@@ -1,0 +1,71 @@
+#include "app/AppRunner.h"
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "app/CommandLine.h"
+#include "engine/core/Log.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/ArtRegistry.h"
+#include "engine/render/HeadlessBackend.h"
+#include "engine/render/WindowBackend.h"
+#include "engine/scene/Engine.h"
+#include "engine/ui/UiEventSystem.h"
+
+namespace game {
+
+int AppRunner::run(const AppOptions& options, const Setup& setup) {
+  engine::Engine& engine = engine::Engine::instance();
+  engine.reset();
+  engine::UiEventSystem::install();
+  engine::Physics2D::ensureStageRegistered();
+
+  std::unique_ptr<engine::Backend> backend;
+  if (options.headless) {
+    backend = std::make_unique<engine::HeadlessBackend>(options.width > 0 ? options.width : 1920,
+                                                        options.height > 0 ? options.height : 1080);
+  } else {
+    auto window = std::make_unique<engine::WindowBackend>();
+    engine::WindowOptions wo;
+    if (options.width > 0) wo.width = options.width;
+    if (options.height > 0) wo.height = options.height;
+    if (!window->open(wo)) {
+      engine::Log::error("no window could be opened; run with --headless where there is no display");
+      return 1;
+    }
+    backend = std::move(window);
+  }
+
+  const int drawn = engine::ArtRegistry::drawAll();
+  engine::Log::info("art: " + std::to_string(drawn) + " sprites drawn");
+  if (setup && !setup(options)) {
+    engine::Log::error("start-up failed");
+    return 1;
+  }
+
+  backend->run(options.seconds);
+
+  int code = 0;
+  if (!options.screenshot.empty() && !engine::Backend::saveScreenshot(options.screenshot)) code = 1;
+  // Behaviours hear of the end as they would on a real quit.
+  engine.quit();
+  return code;
+}
+
+int AppRunner::main(int argc, const char* const* argv, const Setup& setup) {
+  const std::string program = argc > 0 && argv[0] ? argv[0] : "staryard";
+  AppOptions options;
+  std::string error;
+  if (!CommandLine::parse(argc, argv, &options, &error)) {
+    std::fprintf(stderr, "%s: %s\n%s", program.c_str(), error.c_str(), CommandLine::usage(program).c_str());
+    return 2;
+  }
+  if (options.showHelp) {
+    std::fputs(CommandLine::usage(program).c_str(), stdout);
+    return 0;
+  }
+  return run(options, setup);
+}
+
+}  // namespace game

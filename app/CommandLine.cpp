@@ -1,0 +1,96 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+#include <optional>
+
+namespace game {
+namespace {
+std::optional<double> parseSeconds(const std::string& text) {
+  double v = 0.0;
+  const char* end = text.data() + text.size();
+  auto [p, ec] = std::from_chars(text.data(), end, v);
+  if (ec != std::errc() || p != end || !std::isfinite(v) || v < 0.0) return std::nullopt;
+  return v;
+}
+
+bool parseSize(const std::string& text, int* w, int* h) {
+  const auto x = text.find('x');
+  if (x == std::string::npos) return false;
+  int a = 0, b = 0;
+  const char* s = text.data();
+  auto r1 = std::from_chars(s, s + x, a);
+  auto r2 = std::from_chars(s + x + 1, s + text.size(), b);
+  if (r1.ec != std::errc() || r1.ptr != s + x || r2.ec != std::errc() || r2.ptr != s + text.size()) return false;
+  if (a < 16 || b < 16 || a > 8192 || b > 8192) return false;
+  *w = a;
+  *h = b;
+  return true;
+}
+}  // namespace
+
+bool CommandLine::parse(const std::vector<std::string>& args, AppOptions* options, std::string* error) {
+  AppOptions o;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    std::string flag = args[i];
+    std::optional<std::string> inlineValue;
+    if (const auto eq = flag.find('='); flag.rfind("--", 0) == 0 && eq != std::string::npos) {
+      inlineValue = flag.substr(eq + 1);
+      flag = flag.substr(0, eq);
+    }
+    auto value = [&](std::string* out) {
+      if (inlineValue) {
+        *out = *inlineValue;
+        return true;
+      }
+      if (i + 1 >= args.size()) return false;
+      *out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (flag == "--headless" && !inlineValue) {
+      o.headless = true;
+    } else if (flag == "--help" || flag == "-h") {
+      o.showHelp = true;
+    } else if (flag == "--seconds") {
+      if (!value(&v)) return *error = "--seconds needs a number of seconds", false;
+      const auto s = parseSeconds(v);
+      if (!s) return *error = "--seconds needs a number of seconds, not \"" + v + "\"", false;
+      o.seconds = *s;
+    } else if (flag == "--screenshot") {
+      if (!value(&v) || v.empty()) return *error = "--screenshot needs a file name", false;
+      o.screenshot = v;
+    } else if (flag == "--server") {
+      if (!value(&v) || v.empty()) return *error = "--server needs a URL", false;
+      o.serverUrl = v;
+    } else if (flag == "--ca-file") {
+      if (!value(&v) || v.empty()) return *error = "--ca-file needs a file name", false;
+      o.caFile = v;
+    } else if (flag == "--size") {
+      if (!value(&v) || !parseSize(v, &o.width, &o.height)) return *error = "--size needs WIDTHxHEIGHT, e.g. 1920x1080", false;
+    } else {
+      return *error = "unknown option \"" + args[i] + "\"", false;
+    }
+  }
+  *options = std::move(o);
+  return true;
+}
+
+bool CommandLine::parse(int argc, const char* const* argv, AppOptions* options, std::string* error) {
+  std::vector<std::string> args;
+  for (int i = 1; i < argc; ++i) args.emplace_back(argv[i] ? argv[i] : "");
+  return parse(args, options, error);
+}
+
+std::string CommandLine::usage(const std::string& program) {
+  return "usage: " + program +
+         " [--headless] [--seconds N] [--screenshot FILE] [--server URL] [--ca-file FILE] [--size WxH]\n"
+         "  --headless         run without a window (fixed frame time)\n"
+         "  --seconds N        stop after N seconds\n"
+         "  --screenshot FILE  save the last frame as PNG\n"
+         "  --server URL       game server address\n"
+         "  --ca-file FILE     CA certificate that the game server's certificate is checked against\n"
+         "  --size WxH         screen size (headless) or first window size\n";
+}
+
+}  // namespace game

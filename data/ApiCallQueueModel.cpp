@@ -1,0 +1,16 @@
+#include "data/ApiCallQueueModel.h"
+
+namespace game {
+
+const SqlTable<ApiCallQueueModel>& ApiCallQueueModel::descriptor() {
+  using M = ApiCallQueueModel;
+  static const SqlTable<M> table("ApiCallQueueModel", {
+      sqlColumn("ID", &M::ID, kAutoIncrementKey),
+      sqlColumn("httpMethod", &M::httpMethod),
+      sqlColumn("url", &M::url),
+      sqlColumn("data", &M::data),
+  });
+  return table;
+}
+
+}  // namespace game

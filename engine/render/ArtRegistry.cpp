@@ -1,0 +1,82 @@
+#include "engine/render/ArtRegistry.h"
+
+#include <map>
+#include <memory>
+
+#include "engine/core/Log.h"
+#include "engine/core/Sprite.h"
+#include "engine/render/Painter.h"
+
+namespace engine {
+namespace {
+struct Entry {
+  ArtSpec spec;
+  ArtRegistry::PaintFunction paint;
+};
+
+std::map<std::string, Entry, std::less<>>& entries() {
+  static std::map<std::string, Entry, std::less<>> e;
+  return e;
+}
+
+// Pictures larger than this are refused: a mistyped size must not eat the memory.
+constexpr int kMaxSide = 4096;
+
+bool drawEntry(const std::string& name, const Entry& e) {
+  if (e.spec.width < 1 || e.spec.height < 1 || e.spec.width > kMaxSide || e.spec.height > kMaxSide) {
+    Log::warning("art: sprite \"" + name + "\" has an unusable size " + std::to_string(e.spec.width) + "x" +
+                 std::to_string(e.spec.height) + "; not drawn");
+    return false;
+  }
+  auto picture = std::make_shared<Picture>(e.spec.width, e.spec.height);
+  if (e.paint) {
+    Painter painter(*picture);
+    e.paint(painter);
+  }
+  ++picture->version;
+  auto sprite = std::make_shared<Sprite>();
+  sprite->name = name;
+  sprite->rect = Rect{0, 0, static_cast<float>(e.spec.width), static_cast<float>(e.spec.height)};
+  sprite->picture = std::move(picture);
+  sprite->pivot = e.spec.pivot;
+  sprite->pixelsPerUnit = e.spec.pixelsPerUnit > 0.0f ? e.spec.pixelsPerUnit : 100.0f;
+  sprite->borderLeft = e.spec.borderLeft;
+  sprite->borderBottom = e.spec.borderBottom;
+  sprite->borderRight = e.spec.borderRight;
+  sprite->borderTop = e.spec.borderTop;
+  SpriteRegistry::add(std::move(sprite));
+  return true;
+}
+}  // namespace
+
+void ArtRegistry::add(std::string spriteName, ArtSpec spec, PaintFunction paint) {
+  entries()[std::move(spriteName)] = Entry{spec, std::move(paint)};
+}
+
+bool ArtRegistry::has(std::string_view spriteName) { return entries().find(spriteName) != entries().end(); }
+
+std::vector<std::string> ArtRegistry::names() {
+  std::vector<std::string> out;
+  for (const auto& [k, v] : entries()) out.push_back(k);
+  return out;
+}
+
+int ArtRegistry::drawAll() {
+  int drawn = 0;
+  for (const auto& [name, e] : entries())
+    if (drawEntry(name, e)) ++drawn;
+  return drawn;
+}
+
+bool ArtRegistry::draw(std::string_view spriteName) {
+  auto it = entries().find(spriteName);
+  if (it == entries().end()) {
+    Log::warning("art: no painter for sprite \"" + std::string(spriteName) + "\"");
+    return false;
+  }
+  return drawEntry(it->first, it->second);
+}
+
+void ArtRegistry::clear() { entries().clear(); }
+
+}  // namespace engine

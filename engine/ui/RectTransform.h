@@ -1,0 +1,108 @@
+// The placement of a user-interface element inside its parent's rectangle:
+// anchors (fractions of the parent), pivot (fraction of the own rectangle),
+// anchored position (pivot relative to the anchor reference point), size
+// delta (size beyond the anchors' span). Scale, rotation and mirror are the
+// object's Transform, so animations that scale or turn an element work the
+// same on world and UI objects.
+//
+// Spaces: "local" is the element's own space with the pivot at the origin;
+// "world" is the canvas's world space, which is screen pixels (origin
+// bottom-left) because the root canvas maps its reference units onto the
+// screen; "canvas" is the root canvas's reference units, origin bottom-left.
+//
+// Every query computes from the anchors up the parent chain, so it is right
+// at once after any setter. The object's Transform local position is kept in
+// step as well; when game code moves the Transform directly, the anchored
+// position follows it.
+#pragma once
+
+#include <array>
+
+#include "engine/core/Vec2.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Transform.h"
+
+namespace engine {
+
+class Canvas;
+
+class RectTransform : public Component {
+ public:
+  enum class Axis { Horizontal, Vertical };
+
+  void awake() override;
+
+  Vec2 anchorMin() const { return anchorMin_; }
+  Vec2 anchorMax() const { return anchorMax_; }
+  Vec2 pivot() const { return pivot_; }
+  Vec2 anchoredPosition() const;
+  Vec2 sizeDelta() const { return sizeDelta_; }
+  void setAnchorMin(Vec2 v);
+  void setAnchorMax(Vec2 v);
+  void setAnchors(Vec2 min, Vec2 max);
+  // Keeps the anchored position, so the rectangle moves around the new pivot.
+  void setPivot(Vec2 v);
+  void setAnchoredPosition(Vec2 v);
+  void setSizeDelta(Vec2 v);
+
+  // Edges relative to the anchors: lower-left and upper-right corner offsets.
+  Vec2 offsetMin() const;
+  Vec2 offsetMax() const;
+  void setOffsetMin(Vec2 v);
+  void setOffsetMax(Vec2 v);
+  // Sets the size along one axis, keeping anchors and pivot.
+  void setSizeWithCurrentAnchors(Axis axis, float size);
+
+  // Forwarded to the object's Transform.
+  Vec2 localScale() const;
+  void setLocalScale(Vec2 s);
+  float rotation() const;  // local z rotation, degrees counter-clockwise
+  void setRotation(float degrees);
+
+  // The rectangle in local space: (-w * pivot.x, -h * pivot.y, w, h).
+  Rect rect() const;
+  Vec2 size() const;
+  // The pivot's position in the parent's local space.
+  Vec2 localPosition() const;
+
+  // Local space to world (screen pixels).
+  Affine2 worldMatrix() const;
+  // Corners in the order bottom-left, top-left, top-right, bottom-right.
+  std::array<Vec2, 4> worldCorners() const;   // screen pixels
+  std::array<Vec2, 4> canvasCorners() const;  // reference units of the root canvas
+  Rect worldRect() const;   // axis-aligned bounds of the corners, screen pixels
+  Rect canvasRect() const;  // the same in reference units
+  Vec2 worldPosition() const;  // the pivot, screen pixels
+  void setWorldPosition(Vec2 screen);
+
+  // Screen pixels to local space; false when the placement cannot be inverted
+  // (a zero scale).
+  bool screenToLocal(Vec2 screen, Vec2* local) const;
+  bool containsScreenPoint(Vec2 screen) const;
+
+  RectTransform* parentRect() const;
+  // The root canvas above (or on) this element; nullptr outside a canvas.
+  Canvas* rootCanvas() const;
+
+  // Writes the computed placement into the Transforms of this element and
+  // every element below it. The setters call it; the UI's frame stage calls
+  // it for each canvas so that screen-size changes reach every Transform.
+  void syncTransforms();
+
+ private:
+  bool isRootCanvas() const;
+  // The point the anchored position is measured from, in the parent's space.
+  Vec2 anchorReference() const;
+  Affine2 parentWorldMatrix() const;
+  void adoptTransformMoves() const;
+  void writeTransform();
+
+  Vec2 anchorMin_{0.5f, 0.5f};
+  Vec2 anchorMax_{0.5f, 0.5f};
+  Vec2 pivot_{0.5f, 0.5f};
+  mutable Vec2 anchoredPosition_{};
+  Vec2 sizeDelta_{100.0f, 100.0f};
+  mutable Vec2 lastWrittenLocal_{};
+};
+
+}  // namespace engine

@@ -1,0 +1,95 @@
+// The protocol's 28 endpoints: what each call does to the player's state and
+// what it answers. Every call that names an id (spaceship, lootbox, user in a
+// record) is checked against the session's user. Invalid requests get an
+// unsuccessful reply ({"s":false,...}) rather than an HTTP error, because the
+// game answers HTTP errors by logging in again and repeating the request.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "gameserver/BaseGameData.h"
+#include "gameserver/PlayerDatabase.h"
+#include "gameserver/SessionStore.h"
+
+namespace gameserver {
+
+struct ApiReply {
+  int status = 200;
+  nlohmann::ordered_json body;
+  std::string session;          // sent as "tarnwick_session" when not empty
+  bool success = false;
+};
+
+class ApiHandlers {
+ public:
+  using Handler = ApiReply (ApiHandlers::*)(std::uint32_t userId, const nlohmann::json& body);
+  struct Endpoint {
+    const char* method;         // "GET", "PUT" or "POST"
+    const char* path;           // without the "/v1" prefix
+    bool needsSession;
+    Handler handler;
+  };
+  static const std::vector<Endpoint>& endpoints();
+
+  ApiHandlers(PlayerDatabase& db, const BaseGameData& data, SessionStore& sessions,
+              std::uint32_t passwordIterations, std::function<std::uint32_t()> clock);
+
+  // Runs one call under the database lock; a database failure answers 500.
+  ApiReply handle(const Endpoint& endpoint, std::uint32_t userId, const nlohmann::json& body);
+
+  ApiReply signUp(std::uint32_t, const nlohmann::json& body);
+  ApiReply login(std::uint32_t, const nlohmann::json& body);
+  ApiReply start(std::uint32_t userId, const nlohmann::json&);
+  ApiReply openFromBackground(std::uint32_t userId, const nlohmann::json&);
+  ApiReply leave(std::uint32_t userId, const nlohmann::json& body);
+  ApiReply playDuration(std::uint32_t userId, const nlohmann::json& body);
+  ApiReply diamonds(std::uint32_t userId, const nlohmann::json& body);
+  ApiReply unlockedDockNumbers(std::uint32_t userId, const nlohmann::json& body);
+  ApiReply campaignLevel(std::uint32_t userId, const nlohmann::json& body);
+  ApiReply campaignStart(std::uint32_t userId, const nlohmann::json&);
+  ApiReply campaignLost(std::uint32_t userId, const nlohmann::json&);
+  ApiReply tutorial(std::uint32_t userId, const nlohmann::json& body);
+  ApiReply name(std::uint32_t userId, const nlohmann::json& body);
+  ApiReply unitUnlocked(std::uint32_t userId, const nlohmann::json& body);
+  ApiReply unitLevel(std::uint32_t userId, const nlohmann::json& body);
+  ApiReply unitPlayed(std::uint32_t userId, const nlohmann::json& body);
+  ApiReply researched(std::uint32_t userId, const nlohmann::json& body);
+  ApiReply spaceshipPurchased(std::uint32_t userId, const nlohmann::json& body);
+  ApiReply spaceship(std::uint32_t userId, const nlohmann::json& body);
+  ApiReply spaceshipsChange(std::uint32_t userId, const nlohmann::json& body);
+  ApiReply part(std::uint32_t userId, const nlohmann::json& body);
+  ApiReply partsChange(std::uint32_t userId, const nlohmann::json& body);
+  ApiReply lootboxStartUnlock(std::uint32_t userId, const nlohmann::json& body);
+  ApiReply lootboxBuy(std::uint32_t userId, const nlohmann::json& body);
+  ApiReply lootboxOpen(std::uint32_t userId, const nlohmann::json& body);
+  ApiReply findContractEnemy(std::uint32_t userId, const nlohmann::json&);
+  ApiReply contractRewardsFetched(std::uint32_t userId, const nlohmann::json&);
+  ApiReply contractBattleWon(std::uint32_t userId, const nlohmann::json&);
+
+  // The number of battles in a contract after `total` contract battles in all.
+  static std::uint8_t contractBattles(std::uint16_t total);
+  // A spaceship's strength at a level from its template's level-1 values.
+  static std::uint32_t strengthAtLevelOne(const SpaceshipTemplate& t);
+
+ private:
+  std::uint32_t now() const { return clock_(); }
+  std::optional<LootboxRow> ownedLootbox(std::uint32_t userId, const nlohmann::json& body,
+                                         std::string& error);
+  std::optional<PartRow> readPart(std::uint32_t userId, const nlohmann::json& record,
+                                  std::string& error);
+
+  PlayerDatabase& db_;
+  const BaseGameData& data_;
+  SessionStore& sessions_;
+  std::uint32_t passwordIterations_;
+  std::function<std::uint32_t()> clock_;
+  std::mutex mutex_;
+};
+
+}  // namespace gameserver

@@ -1,0 +1,229 @@
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+#include "engine/core/Log.h"
+#include "engine/render/Painter.h"
+#include "engine/render/Renderer.h"
+#include "render/RenderTestSupport.h"
+
+using namespace engine;
+using rendertest::at;
+using rendertest::near;
+using rendertest::Rgba;
+
+namespace {
+constexpr Rgba kBlack{0, 0, 0, 255};
+constexpr Rgba kRed{255, 0, 0, 255};
+constexpr Rgba kGreen{0, 255, 0, 255};
+constexpr Rgba kBlue{0, 0, 255, 255};
+
+Affine2 translate(float x, float y) {
+  Affine2 m;
+  m.tx = x;
+  m.ty = y;
+  return m;
+}
+
+// Left half red, right half green, 8x8.
+std::shared_ptr<Picture> halves() {
+  auto p = std::make_shared<Picture>(8, 8);
+  Painter painter(*p);
+  painter.fillRect({0, 0, 4, 8}, Color::rgba8(255, 0, 0));
+  painter.fillRect({4, 0, 4, 8}, Color::rgba8(0, 255, 0));
+  return p;
+}
+
+DrawQuad pictureQuad(std::shared_ptr<const Picture> pic, Rect local, Affine2 m = {}) {
+  DrawQuad q;
+  q.source = Rect{0, 0, static_cast<float>(pic->width), static_cast<float>(pic->height)};
+  q.picture = std::move(pic);
+  q.local = local;
+  q.transform = m;
+  return q;
+}
+
+class RendererTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    renderer = Renderer::createOffscreen(100, 80);
+    ASSERT_NE(renderer, nullptr);
+  }
+  Picture drawn(const DrawList& list) {
+    renderer->draw(list);
+    return renderer->readPixels();
+  }
+  std::unique_ptr<Renderer> renderer;
+};
+}  // namespace
+
+TEST_F(RendererTest, ClearsToTheBackgroundAndFillsSolidQuadsBottomUp) {
+  DrawList list;
+  list.background = Color::rgba8(0, 0, 255);
+  DrawQuad q;
+  q.local = {10, 5, 20, 10};  // screen pixels, origin bottom-left
+  q.color = Color::rgba8(255, 0, 0);
+  list.addQuad(q);
+  const Picture p = drawn(list);
+  ASSERT_EQ(p.width, 100);
+  ASSERT_EQ(p.height, 80);
+  EXPECT_TRUE(near(at(p, 15, 8), kRed)) << at(p, 15, 8);
+  EXPECT_TRUE(near(at(p, 15, 20), kBlue)) << "above the quad";
+  EXPECT_TRUE(near(at(p, 5, 8), kBlue)) << "left of the quad";
+  EXPECT_TRUE(near(at(p, 15, 70), kBlue)) << "a top-left origin would put the quad here";
+}
+
+TEST_F(RendererTest, TexturedQuadsPlainMirroredAndTurned) {
+  struct Case {
+    const char* name;
+    bool mirror;
+    float rotation;  // degrees
+    Rgba atLeft, atRight, atTop;
+  };
+  const Case cases[] = {
+      {"plain", false, 0, kRed, kGreen, kBlack},
+      {"mirrored", true, 0, kGreen, kRed, kBlack},
+      // Turned a quarter counter-clockwise about its centre: the red half goes down, green up.
+      {"turned", false, 90, kBlack, kBlack, kGreen},
+  };
+  for (const Case& c : cases) {
+    DrawList list;
+    DrawQuad q = pictureQuad(halves(), {-20, -10, 40, 20}, Affine2::trs({50, 40}, c.rotation, {1, 1}, false));
+    if (c.mirror) q.source = {8, 0, -8, 8};
+    list.addQuad(q);
+    const Picture p = drawn(list);
+    EXPECT_TRUE(near(at(p, 35, 40), c.atLeft, 8)) << c.name << " left " << at(p, 35, 40);
+    EXPECT_TRUE(near(at(p, 65, 40), c.atRight, 8)) << c.name << " right " << at(p, 65, 40);
+    EXPECT_TRUE(near(at(p, 50, 55), c.atTop, 8)) << c.name << " top " << at(p, 50, 55);
+  }
+}
+
+TEST_F(RendererTest, ColourMultipliesThePicture) {
+  auto white = std::make_shared<Picture>(4, 4);
+  Painter(*white).clear(Color::white());
+  DrawList list;
+  DrawQuad q = pictureQuad(white, {0, 0, 50, 40});
+  q.color = Color{0, 1, 0, 0.5f};
+  list.addQuad(q);
+  EXPECT_TRUE(near(at(drawn(list), 10, 10), {0, 128, 0, 255}, 3));
+}
+
+TEST_F(RendererTest, ConcavePolygonLeavesItsNotchEmpty) {
+  DrawList list;
+  list.addPolygon({{{10, 10}, {90, 10}, {90, 70}, {70, 70}, {70, 30}, {30, 30}, {30, 70}, {10, 70}},
+                   Color::rgba8(255, 0, 0)});
+  const Picture p = drawn(list);
+  EXPECT_TRUE(near(at(p, 20, 50), kRed));
+  EXPECT_TRUE(near(at(p, 80, 50), kRed));
+  EXPECT_TRUE(near(at(p, 50, 20), kRed));
+  EXPECT_TRUE(near(at(p, 50, 50), kBlack)) << "the notch";
+}
+
+TEST_F(RendererTest, ClipsNestAsIntersectionsAndPopsRestore) {
+  DrawQuad full;
+  full.local = {0, 0, 100, 80};
+  full.color = Color::rgba8(255, 0, 0);
+  DrawQuad fullGreen = full;
+  fullGreen.color = Color::rgba8(0, 255, 0);
+  DrawList list;
+  list.pushClip({0, 0, 50, 80});
+  list.pushClip({25, 0, 75, 40});  // intersection: x 25..50, y 0..40
+  list.addQuad(full);
+  list.popClip();
+  list.popClip();
+  list.popClip();  // one pop too many: ignored
+  list.pushClip({90, 70, 5, 5});
+  list.pushClip({0, 0, 10, 10});  // disjoint: nothing shows
+  list.addQuad(fullGreen);
+  list.popClip();
+  list.popClip();
+  const Picture p = drawn(list);
+  EXPECT_TRUE(near(at(p, 30, 20), kRed));
+  EXPECT_TRUE(near(at(p, 10, 20), kBlack)) << "outside the inner clip";
+  EXPECT_TRUE(near(at(p, 30, 60), kBlack)) << "outside the inner clip";
+  EXPECT_TRUE(near(at(p, 70, 20), kBlack)) << "outside the outer clip";
+  EXPECT_TRUE(near(at(p, 92, 72), kBlack)) << "disjoint clips show nothing";
+  EXPECT_TRUE(near(at(p, 5, 5), kBlack)) << "disjoint clips show nothing";
+}
+
+TEST_F(RendererTest, TextLandsBelowItsTopLeftInItsColour) {
+  DrawList list;
+  DrawText t;
+  t.text = "MMM";
+  t.fontSize = 20;
+  t.position = {10, 60};  // top-left of the line box
+  t.color = Color::rgba8(255, 255, 0);
+  list.addText(t);
+  const Picture p = drawn(list);
+  int inside = 0, outside = 0;
+  for (int y = 0; y < 80; ++y)
+    for (int x = 0; x < 100; ++x) {
+      const Rgba c = at(p, x, y);
+      if (c.r < 128) continue;
+      EXPECT_NEAR(c.r, c.g, 8) << "yellow";
+      EXPECT_LT(c.b, 40);
+      if (x >= 10 && x < 75 && y <= 60 && y > 30) inside++;
+      else outside++;
+    }
+  EXPECT_GT(inside, 40);
+  EXPECT_EQ(outside, 0);
+  EXPECT_EQ(renderer->cachedTextCount(), 1u);
+  drawn(list);
+  EXPECT_EQ(renderer->cachedTextCount(), 1u) << "the line is rasterised once";
+}
+
+TEST_F(RendererTest, PicturesAreUploadedAgainWhenTheirVersionChanges) {
+  auto pic = std::make_shared<Picture>(4, 4);
+  Painter(*pic).clear(Color::rgba8(255, 0, 0));
+  DrawList list;
+  list.addQuad(pictureQuad(pic, {0, 0, 100, 80}));
+  EXPECT_TRUE(near(at(drawn(list), 50, 40), kRed));
+  Painter(*pic).clear(Color::rgba8(0, 0, 255));  // bumps the version
+  EXPECT_TRUE(near(at(drawn(list), 50, 40), kBlue));
+  EXPECT_EQ(renderer->cachedTextureCount(), 1u);
+}
+
+TEST_F(RendererTest, BadCommandsAreSkipped) {
+  DrawList list;
+  DrawQuad nan;
+  nan.local = {0, 0, 10, 10};
+  nan.transform.a = NAN;
+  list.addQuad(nan);
+  auto broken = std::make_shared<Picture>();
+  broken->width = 4;
+  broken->height = 4;  // no pixels behind the size
+  list.addQuad(pictureQuad(broken, {0, 0, 100, 80}));
+  list.addPolygon({{{0, 0}, {1, 1}}, Color::white()});
+  DrawText empty;
+  list.addText(empty);
+  EXPECT_TRUE(near(at(drawn(list), 5, 5), kBlack));
+}
+
+TEST_F(RendererTest, SavesPngsAndReportsUnwritablePaths) {
+  DrawList list;
+  list.background = Color::rgba8(0, 255, 0);
+  renderer->draw(list);
+  const auto path = std::filesystem::temp_directory_path() / "render_test_save.png";
+  ASSERT_TRUE(renderer->savePng(path.string()));
+  SDL_Surface* s = IMG_Load(path.string().c_str());
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->w, 100);
+  EXPECT_EQ(s->h, 80);
+  SDL_FreeSurface(s);
+  std::filesystem::remove(path);
+
+  LogCapture log;
+  EXPECT_FALSE(renderer->savePng("/nonexistent-folder/shot.png"));
+  EXPECT_TRUE(log.contains("cannot save"));
+}
+
+TEST(RendererCreate, RefusesUnusableSizes) {
+  LogCapture log;
+  EXPECT_EQ(Renderer::createOffscreen(0, 10), nullptr);
+  EXPECT_EQ(Renderer::createOffscreen(10, -1), nullptr);
+  EXPECT_TRUE(log.contains("refused"));
+}

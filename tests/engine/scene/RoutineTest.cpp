@@ -1,0 +1,275 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Routine.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Time.h"
+#include "support/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+
+using Steps = std::vector<std::string>;
+
+std::string at(const std::string& what) { return what + "@" + std::to_string(Time::frameCount()); }
+
+// Destructor side effect: shows when a routine's frame (and its locals) goes.
+struct FrameProbe {
+  Steps* steps;
+  std::string name;
+  ~FrameProbe() { steps->push_back(name + ":freed"); }
+};
+
+class Host : public Behaviour {
+ public:
+  explicit Host(Steps& steps) : steps_(&steps) {}
+
+  Routine waits() {
+    steps_->push_back(at("begin"));
+    co_await NextFrame{};
+    steps_->push_back(at("next"));
+    co_await WaitSeconds{0.5f};
+    steps_->push_back(at("half"));
+    co_await WaitUntil{[this] { return flag; }};
+    steps_->push_back(at("flag"));
+  }
+
+  Routine forever(std::string name) {
+    FrameProbe probe{steps_, name};
+    for (;;) {
+      steps_->push_back(at(name));
+      co_await NextFrame{};
+    }
+  }
+
+  Routine inner(std::string name) {
+    steps_->push_back(at(name + ":in"));
+    co_await NextFrame{};
+    steps_->push_back(at(name + ":out"));
+  }
+
+  Routine outer() {
+    steps_->push_back(at("outer:before"));
+    co_await inner("a");
+    steps_->push_back(at("outer:between"));
+    co_await inner("b");
+    co_await Routine{};  // an empty routine is already done
+    steps_->push_back(at("outer:after"));
+  }
+
+  Routine selfDestroying() {
+    steps_->push_back(at("kill"));
+    gameObject().destroy();
+    steps_->push_back(at("still-here"));  // the step runs to its next wait
+    co_await NextFrame{};
+    steps_->push_back(at("resumed-after-death"));
+  }
+
+  Routine realtime() {
+    co_await WaitSecondsRealtime{1.0f};
+    steps_->push_back(at("real"));
+  }
+
+  Routine sync() {
+    steps_->push_back("sync");
+    co_return;
+  }
+
+  bool flag = false;
+
+ private:
+  Steps* steps_;
+};
+
+class Routines : public test::EngineFixture {
+ protected:
+  Steps steps;
+  Host* make(const std::string& name = "host") { return scene().createObject(name)->addComponent<Host>(steps); }
+};
+
+TEST_F(Routines, FirstStepRunsInsideStartRoutine) {
+  Host* h = make();
+  RoutineHandle r = h->startRoutine(h->waits());
+  EXPECT_EQ(steps, (Steps{"begin@0"}));
+  EXPECT_TRUE(r.running());
+  RoutineHandle s = h->startRoutine(h->sync());
+  EXPECT_EQ(steps.back(), "sync");
+  EXPECT_FALSE(s.running());  // ran to its end in the first step
+}
+
+TEST_F(Routines, WaitsForNextFrameSecondsAndCondition) {
+  Host* h = make();
+  RoutineHandle r = h->startRoutine(h->waits());
+  stepFrame();
+  // 0.5 s from frame 1 (t = 1/60) is reached at frame 31.
+  stepSeconds(1.0);
+  EXPECT_EQ(steps, (Steps{"begin@0", "next@1", "half@31"}));
+  h->flag = true;
+  stepFrame();
+  EXPECT_EQ(steps.back(), "flag@62");
+  EXPECT_FALSE(r.running());
+  EXPECT_EQ(scene().runningRoutineCount(), 0u);
+}
+
+TEST_F(Routines, StartedDuringTheFrameResumesFromTheNextRoutinePass) {
+  Host* h = make();
+  stepFrame();
+  struct Starter : Behaviour {
+    Host* host;
+    bool done = false;
+    void update(float) override {
+      if (!done) host->startRoutine(host->forever("u"));
+      done = true;
+    }
+  };
+  scene().createObject("s")->addComponent<Starter>()->host = h;
+  stepFrames(3);
+  // Started in frame 2's update; a second step in frame 2's routine pass
+  // would show up as "u@2" twice.
+  EXPECT_EQ(steps, (Steps{"u@2", "u@3", "u@4"}));
+}
+
+TEST_F(Routines, NestedRoutinesRunToTheirEnd) {
+  Host* h = make();
+  h->startRoutine(h->outer());
+  stepFrames(3);
+  EXPECT_EQ(steps, (Steps{"outer:before@0", "a:in@0", "a:out@1", "outer:between@1", "b:in@1", "b:out@2",
+                          "outer:after@2"}));
+  EXPECT_EQ(scene().runningRoutineCount(), 0u);
+}
+
+TEST_F(Routines, StopOneOrAllFreesTheirFrames) {
+  Host* h = make();
+  RoutineHandle a = h->startRoutine(h->forever("a"));
+  RoutineHandle b = h->startRoutine(h->forever("b"));
+  stepFrame();
+  h->stopRoutine(a);
+  EXPECT_FALSE(a.running());
+  EXPECT_TRUE(b.running());
+  stepFrame();
+  h->stopAllRoutines();
+  EXPECT_FALSE(b.running());
+  stepFrame();
+  EXPECT_EQ(steps, (Steps{"a@0", "b@0", "a@1", "b@1", "a:freed", "b@2", "b:freed"}));
+}
+
+TEST_F(Routines, EndWithTheOwnerAndNeverResumeAfterIt) {
+  Host* h = make();
+  Host* other = make("other");
+  RoutineHandle r = h->startRoutine(h->forever("r"));
+  RoutineHandle n = h->startRoutine(h->outer());
+  stepFrame();
+  steps.clear();
+  h->gameObject().destroy();
+  // The handle reads finished at once and the frames are gone, well before
+  // the object is freed at the end of the frame.
+  EXPECT_FALSE(r.running());
+  EXPECT_FALSE(n.running());
+  EXPECT_EQ(steps, (Steps{"r:freed"}));
+  other->startRoutine(other->inner("o"));
+  stepFrames(2);
+  EXPECT_EQ(steps, (Steps{"r:freed", "o:in@1", "o:out@2"}));
+}
+
+TEST_F(Routines, OwnerDestroyedFromInsideItsOwnStep) {
+  Host* h = make();
+  RoutineHandle r = h->startRoutine(h->selfDestroying());
+  EXPECT_FALSE(r.running());
+  stepFrames(3);
+  EXPECT_EQ(steps, (Steps{"kill@0", "still-here@0"}));
+  EXPECT_EQ(scene().objectCount(), 0u);
+}
+
+TEST_F(Routines, StoppingItselfFromInsideItsStep) {
+  Host* h = make();
+  RoutineHandle self;
+  struct Local {
+    static Routine run(Host* host, RoutineHandle* self, Steps* steps) {
+      co_await NextFrame{};
+      host->stopRoutine(*self);
+      steps->push_back("after-stop");
+      co_await NextFrame{};
+      steps->push_back("never");
+    }
+  };
+  self = h->startRoutine(Local::run(h, &self, &steps));
+  stepFrames(3);
+  EXPECT_EQ(steps, (Steps{"after-stop"}));
+  EXPECT_EQ(scene().runningRoutineCount(), 0u);
+}
+
+TEST_F(Routines, DeactivationEndsThemAndInactiveObjectsStartNone) {
+  Host* h = make();
+  RoutineHandle r = h->startRoutine(h->forever("r"));
+  h->gameObject().setActive(false);
+  EXPECT_FALSE(r.running());
+  LogCapture capture;
+  RoutineHandle s = h->startRoutine(h->forever("s"));
+  EXPECT_FALSE(s.running());
+  EXPECT_TRUE(capture.contains("inactive"));
+  h->gameObject().setActive(true);
+  stepFrames(2);
+  EXPECT_EQ(steps, (Steps{"r@0", "r:freed", "s:freed"}));
+}
+
+TEST_F(Routines, GameTimeWaitsStopWhilePausedRealTimeOnesDoNot) {
+  Host* h = make();
+  h->startRoutine(h->waits());
+  h->startRoutine(h->realtime());
+  stepFrame();
+  engine().pause();
+  stepSeconds(2.0);
+  engine().resume();
+  stepFrame();
+  // The real-time wait ended while paused, and resumes at the first
+  // frame after it; the game-time half second has not passed yet.
+  EXPECT_EQ(steps, (Steps{"begin@0", "next@1", "real@122"}));
+  stepSeconds(0.5);
+  EXPECT_EQ(steps.back(), "half@152");
+}
+
+TEST_F(Routines, AwaitedSceneLoadEndsWithTheOldSceneOwner) {
+  scenes().registerScene(1, [](Scene&) {});
+  scenes().loadScene(1);
+  Host* h = make();
+  auto op = scenes().loadSceneAsync(1);
+  std::vector<float> seen;
+  struct Local {
+    static Routine run(std::shared_ptr<AsyncOperation> op, std::vector<float>* seen) {
+      seen->push_back(op->progress());
+      co_await op;
+      seen->push_back(op->progress());
+    }
+  };
+  RoutineHandle r = h->startRoutine(Local::run(op, &seen));
+  stepFrames(5);
+  // The load replaced the scene, and with it the routine's owner, before
+  // the routine could see the operation done.
+  EXPECT_TRUE(op->isDone());
+  EXPECT_EQ(seen, (std::vector<float>{0.0f}));
+  EXPECT_FALSE(r.running());
+}
+
+TEST_F(Routines, AwaitingAFinishedOperationResumesNextFrame) {
+  LogCapture capture;
+  auto op = scenes().loadSceneAsync(99);  // unknown: done at once, with a log line
+  EXPECT_TRUE(op->isDone());
+  EXPECT_TRUE(capture.contains("99"));
+  Host* h = make();
+  struct Local {
+    static Routine run(std::shared_ptr<AsyncOperation> op, Steps* steps) {
+      co_await op;
+      steps->push_back(at("loaded"));
+    }
+  };
+  h->startRoutine(Local::run(op, &steps));
+  stepFrame();
+  EXPECT_EQ(steps, (Steps{"loaded@1"}));
+}
+
+}  // namespace
