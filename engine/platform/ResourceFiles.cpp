@@ -35,6 +35,14 @@ std::optional<std::filesystem::path> locate(std::string_view relativePath) {
   return std::nullopt;
 }
 
+// The path as it may be shown in a log line: control characters masked.
+std::string printable(std::string_view path) {
+  std::string out(path);
+  for (char& c : out)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+  return out;
+}
+
 }  // namespace
 
 std::filesystem::path ResourceFiles::root() {
@@ -64,7 +72,7 @@ bool ResourceFiles::exists(std::string_view relativePath) {
 
 std::optional<std::string> ResourceFiles::readText(std::string_view relativePath) {
   if (!isSafeRelativePath(relativePath)) {
-    Log::warning("ResourceFiles: refused path \"" + std::string(relativePath) + "\" (must stay inside the resources)");
+    Log::warning("ResourceFiles: refused path \"" + printable(relativePath) + "\" (must stay inside the resources)");
     return std::nullopt;
   }
   const auto file = locate(relativePath);

@@ -169,12 +169,12 @@ std::vector<Vec2> Painter::roundedRectOutline(Rect r, float radius) {
 
 std::vector<Vec2> Painter::ellipseOutline(Vec2 c, Vec2 radii) {
   std::vector<Vec2> out;
-  const float rmax = std::max(std::fabs(radii.x), std::fabs(radii.y));
-  if (!(rmax > 0.0f)) return out;
+  if (!(radii.x > 0.0f) || !(radii.y > 0.0f)) return out;
+  const float rmax = std::max(radii.x, radii.y);
   const int seg = segmentsFor(rmax) * 4;
   for (int i = 0; i < seg; ++i) {
     const float t = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / seg;
-    out.push_back({c.x + std::fabs(radii.x) * std::cos(t), c.y + std::fabs(radii.y) * std::sin(t)});
+    out.push_back({c.x + radii.x * std::cos(t), c.y + radii.y * std::sin(t)});
   }
   return out;
 }

@@ -18,6 +18,11 @@ namespace {
 constexpr std::uint64_t kTextKeepFrames = 120;
 constexpr std::size_t kMaxTexts = 4096;
 constexpr int kMaxSide = 16384;
+// Corners bottom-left, bottom-right, top-right, top-left, split along the
+// bl-tr diagonal's other one. SDL's software renderer turns the split
+// {0,1,2, 0,2,3} of a quarter-turned quad into a plain copy and loses the
+// turn; this split draws it as triangles.
+constexpr int kQuadIndices[6] = {0, 1, 3, 1, 2, 3};
 
 std::uint8_t toByte(float v) { return saturatingCast<std::uint8_t>(std::nearbyint(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 SDL_Color toSdl(Color c) { return {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)}; }
@@ -226,8 +231,7 @@ void Renderer::Impl::drawQuad(const DrawQuad& q) {
   const SDL_FPoint uv[4] = {{u0, v1}, {u1, v1}, {u1, v0}, {u0, v0}};
   SDL_Vertex v[4];
   for (int i = 0; i < 4; ++i) v[i] = SDL_Vertex{toTarget(corners[i]), col, uv[i]};
-  static const int idx[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(renderer, tex, v, 4, idx, 6);
+  SDL_RenderGeometry(renderer, tex, v, 4, kQuadIndices, 6);
 }
 
 void Renderer::Impl::drawPolygon(const DrawPolygon& p) {
@@ -306,8 +310,7 @@ void Renderer::Impl::drawText(const DrawText& t) {
   for (int i = 0; i < 4; ++i) v[i] = SDL_Vertex{toTarget(corners[i]), col, uv[i]};
   SDL_SetTextureColorMod(e->texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(e->texture, 255);
-  static const int idx[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(renderer, e->texture, v, 4, idx, 6);
+  SDL_RenderGeometry(renderer, e->texture, v, 4, kQuadIndices, 6);
 }
 
 void Renderer::Impl::pushClip(Rect r) {

@@ -16,7 +16,7 @@ Engine& Engine::instance() {
 
 Engine::StageId Engine::addStage(FrameStage stage, StageFunction fn) {
   const StageId id = nextStageId_++;
-  stages_.push_back(Stage{id, stage, std::move(fn), false});
+  stages_.push_back(Stage{id, stage, std::make_shared<StageFunction>(std::move(fn)), false});
   return id;
 }
 
@@ -37,8 +37,8 @@ void Engine::runStage(FrameStage stage, float deltaTime) {
   // run in this frame too.
   for (std::size_t i = 0; i < stages_.size(); ++i) {
     if (stages_[i].stage != stage || stages_[i].removed) continue;
-    StageFunction fn = stages_[i].fn;  // a copy: the function may remove itself
-    if (fn) fn(deltaTime);
+    std::shared_ptr<StageFunction> fn = stages_[i].fn;
+    if (*fn) (*fn)(deltaTime);
   }
 }
 

@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -70,7 +71,9 @@ class Engine {
   struct Stage {
     StageId id;
     FrameStage stage;
-    StageFunction fn;
+    // Shared, so a function that adds stages (and so moves the list) or
+    // removes itself is not destroyed while it runs.
+    std::shared_ptr<StageFunction> fn;
     bool removed;
   };
   void runStage(FrameStage stage, float deltaTime);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Time.h"
 
 namespace engine {
 
@@ -27,6 +28,7 @@ void RoutineScheduler::resume(detail::RoutineState& s) {
   s.executing = true;
   s.leaf.resume();
   s.executing = false;
+  s.waitFrame = Time::frameCount();
   s.waitPass = pass_;
   if (s.routine.done()) s.stopped = true;
   if (s.stopped) stopState(s);
@@ -63,12 +65,16 @@ void RoutineScheduler::stopAll(Behaviour& owner) {
 void RoutineScheduler::step(double gameTime, double realTime) {
   if (stepping_) return;
   stepping_ = true;
-  // Routines started during this pass ran their first step already and wait
-  // at least for the next pass.
+  // A wait lasts at least until the routine pass of a later frame: one that
+  // began in this frame (in an update, a start call or this very pass) is
+  // not looked at now. Counting passes as well lets a scene that is stepped
+  // by hand, without advancing time, move its routines on.
+  const std::uint64_t frame = Time::frameCount();
   const std::size_t count = states_.size();
   for (std::size_t i = 0; i < count; ++i) {
     detail::RoutineState* s = states_[i].get();
-    if (s->stopped || s->waitPass >= pass_) continue;
+    if (s->stopped) continue;
+    if (s->waitFrame >= frame && s->waitPass >= pass_) continue;
     if (s->owner->isDestroying()) {
       stopState(*s);
       continue;

@@ -26,7 +26,9 @@ struct RoutineState {
   RoutineWait wait = RoutineWait::None;
   double due = 0.0;
   std::function<bool()> condition;
-  std::uint64_t waitPass = 0;  // routine pass during which the wait began
+  // When the wait began: the frame, and how many passes had run by then.
+  std::uint64_t waitFrame = 0;
+  std::uint64_t waitPass = 0;
   bool executing = false;
   bool stopped = false;
 };

@@ -34,13 +34,17 @@ class EngineHarness {
   static constexpr std::uint64_t kCosmeticSeed = 67890;
 
   EngineHarness() : clock_(kStartUtc) { resetAll(); }
-  ~EngineHarness() {
+  ~EngineHarness() { shutdown(); }
+  EngineHarness(const EngineHarness&) = delete;
+  EngineHarness& operator=(const EngineHarness&) = delete;
+
+  // Destroys the scene (with its destroy calls), stages and templates and puts
+  // the system clock back. Runs again harmlessly from the destructor.
+  void shutdown() {
     engine::Engine::instance().reset();
     engine::Templates::clear();
     engine::UtcClock::install(nullptr);
   }
-  EngineHarness(const EngineHarness&) = delete;
-  EngineHarness& operator=(const EngineHarness&) = delete;
 
   engine::Engine& engine() { return engine::Engine::instance(); }
   engine::SceneManager& scenes() { return engine::SceneManager::instance(); }
@@ -94,6 +98,12 @@ class EngineHarness {
   double realCarried_ = 0.0;
 };
 
-class EngineFixture : public ::testing::Test, public EngineHarness {};
+// The scene is torn down in TearDown, while the members of a derived fixture
+// (logs the test's behaviours write to) still exist. Objects whose destroy
+// calls touch locals of the test body must be destroyed in the body.
+class EngineFixture : public ::testing::Test, public EngineHarness {
+ protected:
+  void TearDown() override { shutdown(); }
+};
 
 }  // namespace test

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/render/Painter.h"
-#include "render/RenderTestSupport.h"
+#include "engine/render/RenderTestSupport.h"
 
 using namespace engine;
 using rendertest::at;

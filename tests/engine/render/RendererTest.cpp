@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <SDL_image.h>
-
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 
 #include "engine/core/Log.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Renderer.h"
-#include "render/RenderTestSupport.h"
+#include "engine/render/RenderTestSupport.h"
 
 using namespace engine;
 using rendertest::at;
@@ -89,6 +89,8 @@ TEST_F(RendererTest, TexturedQuadsPlainMirroredAndTurned) {
       {"mirrored", true, 0, kGreen, kRed, kBlack},
       // Turned a quarter counter-clockwise about its centre: the red half goes down, green up.
       {"turned", false, 90, kBlack, kBlack, kGreen},
+      {"turned half", false, 180, kGreen, kRed, kBlack},
+      {"turned three quarters", false, 270, kBlack, kBlack, kRed},
   };
   for (const Case& c : cases) {
     DrawList list;
@@ -209,11 +211,17 @@ TEST_F(RendererTest, SavesPngsAndReportsUnwritablePaths) {
   renderer->draw(list);
   const auto path = std::filesystem::temp_directory_path() / "render_test_save.png";
   ASSERT_TRUE(renderer->savePng(path.string()));
-  SDL_Surface* s = IMG_Load(path.string().c_str());
-  ASSERT_NE(s, nullptr);
-  EXPECT_EQ(s->w, 100);
-  EXPECT_EQ(s->h, 80);
-  SDL_FreeSurface(s);
+  std::ifstream in(path, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_GT(bytes.size(), 24u);
+  EXPECT_EQ(bytes.substr(1, 3), "PNG");
+  // The header chunk holds the size, big-endian, at bytes 16 and 20.
+  auto be32 = [&](std::size_t i) {
+    return (static_cast<unsigned char>(bytes[i]) << 24) | (static_cast<unsigned char>(bytes[i + 1]) << 16) |
+           (static_cast<unsigned char>(bytes[i + 2]) << 8) | static_cast<unsigned char>(bytes[i + 3]);
+  };
+  EXPECT_EQ(be32(16), 100u);
+  EXPECT_EQ(be32(20), 80u);
   std::filesystem::remove(path);
 
   LogCapture log;

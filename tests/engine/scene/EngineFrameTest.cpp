@@ -18,7 +18,10 @@ using scenetest::CallLog;
 
 namespace {
 
-class Frame : public test::EngineFixture {};
+class Frame : public test::EngineFixture {
+ protected:
+  CallLog log;
+};
 
 // One behaviour that leaves a mark in every scene stage of the frame.
 class StageProbe : public Behaviour {
@@ -29,42 +32,44 @@ class StageProbe : public Behaviour {
   }
   void start() override {
     log_->push_back("start");
-    invoke("timer", 0.0f);
     startRoutine(run());
   }
   void update(float) override {
     log_->push_back("update");
-    if (!killed_) {
-      // A second object destroyed here shows where the flush sits.
-      GameObject* victim = scene().createObject("victim");
-      struct Victim : Behaviour {
-        CallLog* log;
-        void onDestroy() override { log->push_back("destroy"); }
-      };
-      victim->addComponent<Victim>()->log = log_;
-      victim->destroy();
-      killed_ = true;
-    }
+    invoke("timer", 0.0f);
+    // An object destroyed here shows where the flush sits.
+    GameObject* victim = scene().createObject("victim");
+    struct Victim : Behaviour {
+      CallLog* log;
+      void onDestroy() override { log->push_back("destroy"); }
+    };
+    victim->addComponent<Victim>()->log = log_;
+    victim->destroy();
   }
   Routine run() {
-    co_await NextFrame{};
-    log_->push_back("routine");
+    for (;;) {
+      co_await NextFrame{};
+      log_->push_back("routine");
+    }
   }
 
  private:
   CallLog* log_;
-  bool killed_ = false;
 };
 
 TEST_F(Frame, StagesRunInTheDocumentedOrder) {
-  CallLog log;
   engine().addStage(FrameStage::Draw, [&](float) { log.push_back("draw"); });
   engine().addStage(FrameStage::Physics, [&](float) { log.push_back("physics"); });
   engine().addStage(FrameStage::Http, [&](float) { log.push_back("http"); });
   engine().addStage(FrameStage::Input, [&](float) { log.push_back("input"); });
   scene().createObject("probe")->addComponent<StageProbe>(log);
   stepFrame();
-  EXPECT_EQ(log, (CallLog{"input", "http", "start", "physics", "update", "routine", "timer", "destroy", "draw"}));
+  // The routine started in this frame's start call: its first wait ends in
+  // the next frame's routine pass.
+  EXPECT_EQ(log, (CallLog{"input", "http", "start", "physics", "update", "timer", "destroy", "draw"}));
+  log.clear();
+  stepFrame();
+  EXPECT_EQ(log, (CallLog{"input", "http", "physics", "update", "routine", "timer", "destroy", "draw"}));
 }
 
 TEST_F(Frame, StageFunctionsGetTheirDeltaAndMayRemoveThemselves) {
@@ -100,7 +105,6 @@ TEST_F(Frame, LongFramesAreCappedForGameTimeOnly) {
 }
 
 TEST_F(Frame, PauseStopsGameTimeAndTellsBehavioursOnce) {
-  CallLog log;
   auto* r = scene().createObject("a")->addComponent<scenetest::Recorder>(log);
   int inputs = 0, draws = 0;
   engine().addStage(FrameStage::Input, [&](float) { ++inputs; });
@@ -125,7 +129,6 @@ TEST_F(Frame, PauseStopsGameTimeAndTellsBehavioursOnce) {
 }
 
 TEST_F(Frame, QuitTellsBehavioursOnceAndEndsRunFor) {
-  CallLog log;
   auto* r = scene().createObject("a")->addComponent<scenetest::Recorder>(log);
   r->onUpdate = [&] {
     if (Time::frameCount() == 3) engine().quit();

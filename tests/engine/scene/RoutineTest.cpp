@@ -214,7 +214,8 @@ TEST_F(Routines, DeactivationEndsThemAndInactiveObjectsStartNone) {
   EXPECT_TRUE(capture.contains("inactive"));
   h->gameObject().setActive(true);
   stepFrames(2);
-  EXPECT_EQ(steps, (Steps{"r@0", "r:freed", "s:freed"}));
+  // "s" never ran: no probe was made for it, and nothing resumes "r".
+  EXPECT_EQ(steps, (Steps{"r@0", "r:freed"}));
 }
 
 TEST_F(Routines, GameTimeWaitsStopWhilePausedRealTimeOnesDoNot) {
@@ -229,8 +230,10 @@ TEST_F(Routines, GameTimeWaitsStopWhilePausedRealTimeOnesDoNot) {
   // The real-time wait ended while paused, and resumes at the first
   // frame after it; the game-time half second has not passed yet.
   EXPECT_EQ(steps, (Steps{"begin@0", "next@1", "real@122"}));
+  // Half a second of game time from frame 1 needs 30 more running frames;
+  // the 120 paused ones do not count.
   stepSeconds(0.5);
-  EXPECT_EQ(steps.back(), "half@152");
+  EXPECT_EQ(steps.back(), "half@151");
 }
 
 TEST_F(Routines, AwaitedSceneLoadEndsWithTheOldSceneOwner) {

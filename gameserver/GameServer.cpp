@@ -1,0 +1,294 @@
+#include "gameserver/GameServer.h"
+
+#include <httplib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <thread>
+
+#include "game/BuildConfig.h"
+#include "gameserver/ApiHandlers.h"
+#include "gameserver/BaseGameData.h"
+#include "gameserver/PlayerDatabase.h"
+#include "gameserver/RequestSignature.h"
+#include "gameserver/ServerLog.h"
+#include "gameserver/SessionStore.h"
+#include "gameserver/TlsCertificate.h"
+
+namespace gameserver {
+namespace {
+
+constexpr const char* kApiPrefix = "/v1";
+constexpr const char* kCallTimeHeader = "tarnwick_call_time";
+constexpr const char* kApiKeyHeader = "tarnwick_api_key";
+constexpr const char* kSessionHeader = "tarnwick_session";
+
+std::uint32_t systemClock() {
+  std::time_t t = std::time(nullptr);
+  if (t <= 0) return 0;
+  if (static_cast<std::uint64_t>(t) > 0xffffffffu) return 0xffffffffu;
+  return static_cast<std::uint32_t>(t);
+}
+
+bool writeTextAtomically(const std::string& path, const std::string& text) {
+  std::string temp = path + ".tmp";
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    out << text;
+    out.flush();
+    if (!out) return false;
+  }
+  return std::rename(temp.c_str(), path.c_str()) == 0;
+}
+
+// Sends the status line and headers, then fails the body: the client sees the
+// connection end without a complete reply.
+void dropConnection(httplib::Response& res) {
+  res.status = 200;
+  res.set_content_provider(
+      64, "application/json",
+      [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+}
+
+std::optional<FaultKind> faultKindFromText(const std::string& text) {
+  if (text == "status") return FaultKind::HttpStatus;
+  if (text == "unsuccessful") return FaultKind::Unsuccessful;
+  if (text == "drop") return FaultKind::Drop;
+  if (text == "drop-after") return FaultKind::DropAfter;
+  if (text == "delay") return FaultKind::Delay;
+  return std::nullopt;
+}
+
+}  // namespace
+
+class GameServer::Impl {
+ public:
+  explicit Impl(ServerOptions o) : options(std::move(o)), sessions(options.sessionIdleSeconds) {
+    if (!options.clock) options.clock = systemClock;
+    if (options.apiKeySalt.empty()) options.apiKeySalt = buildconfig::API_KEY_SALT;
+    if (options.resourcesDir.empty()) options.resourcesDir = buildconfig::RESOURCES_DIR;
+  }
+
+  bool start();
+  void stop();
+  void registerRoutes();
+  void registerTestRoutes();
+  void serve(const ApiHandlers::Endpoint& endpoint, const httplib::Request& req,
+             httplib::Response& res);
+
+  std::string file(const char* name) const { return options.dataDir + "/" + name; }
+
+  ServerOptions options;
+  TestControl control;
+  SessionStore sessions;
+  std::optional<BaseGameData> data;
+  PlayerDatabase db;
+  std::unique_ptr<ApiHandlers> handlers;
+  std::unique_ptr<httplib::SSLServer> server;
+  std::thread thread;
+  std::atomic<bool> started{false};
+  int port = 0;
+};
+
+bool GameServer::Impl::start() {
+  if (started) return true;
+  if (options.dataDir.empty()) {
+    ServerLog::error("no data folder given");
+    return false;
+  }
+  std::error_code ec;
+  std::filesystem::create_directories(options.dataDir, ec);
+  if (ec || !std::filesystem::is_directory(options.dataDir)) {
+    ServerLog::error("cannot create the data folder " + options.dataDir);
+    return false;
+  }
+  ::chmod(options.dataDir.c_str(), 0700);
+
+  std::string error;
+  data = BaseGameData::fromFile(options.resourcesDir + "/gameserver/base-game-data.json", error);
+  if (!data) {
+    ServerLog::error("bad base game data: " + error);
+    return false;
+  }
+  if (!db.open(file("gameserver.sqlite"))) return false;
+  if (!TlsCertificate::ensure(file("server-cert.pem"), file("server-key.pem"))) return false;
+
+  server = std::make_unique<httplib::SSLServer>(file("server-cert.pem").c_str(),
+                                                file("server-key.pem").c_str());
+  if (!server->is_valid()) {
+    ServerLog::error("cannot set up TLS with the certificate in the data folder");
+    server.reset();
+    return false;
+  }
+  handlers = std::make_unique<ApiHandlers>(db, *data, sessions, options.passwordIterations,
+                                           options.clock);
+  registerRoutes();
+  if (options.testControl) registerTestRoutes();
+
+  if (options.port == 0) {
+    port = server->bind_to_any_port("127.0.0.1");
+  } else {
+    port = server->bind_to_port("127.0.0.1", options.port) ? options.port : -1;
+  }
+  if (port <= 0) {
+    ServerLog::error("cannot listen on 127.0.0.1 port " + std::to_string(options.port));
+    server.reset();
+    return false;
+  }
+  thread = std::thread([this] { server->listen_after_bind(); });
+  for (int i = 0; i < 500 && !server->is_running(); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  if (!writeTextAtomically(file("port"), std::to_string(port) + "\n") ||
+      !writeTextAtomically(file("ca-file"), file("server-cert.pem") + "\n")) {
+    ServerLog::error("cannot write the port and certificate files to the data folder");
+    server->stop();
+    thread.join();
+    server.reset();
+    return false;
+  }
+  started = true;
+  return true;
+}
+
+void GameServer::Impl::stop() {
+  if (!started) return;
+  server->stop();
+  if (thread.joinable()) thread.join();
+  std::remove(file("port").c_str());
+  started = false;
+}
+
+void GameServer::Impl::registerRoutes() {
+  for (const ApiHandlers::Endpoint& endpoint : ApiHandlers::endpoints()) {
+    std::string pattern = std::string(kApiPrefix) + endpoint.path;
+    auto handler = [this, &endpoint](const httplib::Request& req, httplib::Response& res) {
+      serve(endpoint, req, res);
+    };
+    std::string_view method = endpoint.method;
+    if (method == "GET") server->Get(pattern, handler);
+    else if (method == "PUT") server->Put(pattern, handler);
+    else server->Post(pattern, handler);
+  }
+}
+
+void GameServer::Impl::serve(const ApiHandlers::Endpoint& endpoint, const httplib::Request& req,
+                             httplib::Response& res) {
+  const std::string path = endpoint.path;
+  control.countRequest(path);
+
+  bool dropAfter = false;
+  if (auto fault = control.takeFault(path)) {
+    switch (fault->kind) {
+      case FaultKind::HttpStatus:
+        res.status = fault->status;
+        return;
+      case FaultKind::Unsuccessful:
+        res.status = 200;
+        res.set_content(R"({"s":false,"e":"injected fault","d":null})", "application/json");
+        return;
+      case FaultKind::Drop:
+        dropConnection(res);
+        return;
+      case FaultKind::DropAfter:
+        dropAfter = true;
+        break;
+      case FaultKind::Delay:
+        std::this_thread::sleep_for(std::chrono::milliseconds(fault->delayMs));
+        break;
+    }
+  }
+
+  if (!RequestSignature::verify(req.get_header_value(kCallTimeHeader),
+                                req.get_header_value(kApiKeyHeader), options.apiKeySalt)) {
+    control.countBadSignature();
+    ServerLog::warning("refused a request to " + path + ": bad signature");
+    res.status = 403;
+    return;
+  }
+
+  std::uint32_t userId = 0;
+  std::string session;
+  if (endpoint.needsSession) {
+    session = req.get_header_value(kSessionHeader);
+    auto user = session.empty() ? std::nullopt : sessions.use(session, options.clock());
+    if (!user) {
+      res.status = 401;
+      return;
+    }
+    userId = *user;
+  }
+
+  nlohmann::json body;  // null: GET, or a call without a record
+  if (std::string_view(endpoint.method) != "GET" && !req.body.empty()) {
+    body = nlohmann::json::parse(req.body, nullptr, false);
+    if (body.is_discarded()) {
+      res.status = 200;
+      res.set_content(R"({"s":false,"e":"the body is not JSON","d":null})", "application/json");
+      return;
+    }
+  }
+
+  ApiReply reply = handlers->handle(endpoint, userId, body);
+  if (reply.success) control.countSuccess(path);
+  res.status = reply.status;
+  if (reply.status == 200) {
+    res.set_content(reply.body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace),
+                    "application/json");
+    std::string replySession = reply.session.empty() ? session : reply.session;
+    if (!replySession.empty()) res.set_header(kSessionHeader, replySession);
+  }
+  if (dropAfter) dropConnection(res);
+}
+
+void GameServer::Impl::registerTestRoutes() {
+  server->Post("/test/fault", [this](const httplib::Request& req, httplib::Response& res) {
+    nlohmann::json body = nlohmann::json::parse(req.body, nullptr, false);
+    std::optional<FaultKind> kind;
+    if (body.is_object() && body.value("kind", nlohmann::json()).is_string()) {
+      kind = faultKindFromText(body["kind"].get<std::string>());
+    }
+    if (!kind || !body.value("path", nlohmann::json()).is_string()) {
+      res.status = 400;
+      res.set_content(R"({"ok":false})", "application/json");
+      return;
+    }
+    Fault fault;
+    fault.kind = *kind;
+    fault.count = body.value("count", 1);
+    fault.status = body.value("status", 500);
+    fault.delayMs = body.value("delayMs", 0u);
+    control.addFault(body["path"].get<std::string>(), fault);
+    res.set_content(R"({"ok":true})", "application/json");
+  });
+  server->Get("/test/counters", [this](const httplib::Request&, httplib::Response& res) {
+    res.set_content(control.countersJson(), "application/json");
+  });
+  server->Post("/test/reset", [this](const httplib::Request&, httplib::Response& res) {
+    control.clearFaults();
+    control.resetCounters();
+    res.set_content(R"({"ok":true})", "application/json");
+  });
+}
+
+GameServer::GameServer(ServerOptions options) : impl_(std::make_unique<Impl>(std::move(options))) {}
+
+GameServer::~GameServer() { stop(); }
+
+bool GameServer::start() { return impl_->start(); }
+void GameServer::stop() { impl_->stop(); }
+bool GameServer::running() const { return impl_->started; }
+int GameServer::port() const { return impl_->started ? impl_->port : 0; }
+std::string GameServer::caFile() const { return impl_->file("server-cert.pem"); }
+std::string GameServer::portFile() const { return impl_->file("port"); }
+std::string GameServer::caPathFile() const { return impl_->file("ca-file"); }
+TestControl& GameServer::testControl() { return impl_->control; }
+
+}  // namespace gameserver
