@@ -11,6 +11,7 @@
 #include "engine/render/HeadlessBackend.h"
 #include "engine/render/WindowBackend.h"
 #include "engine/scene/Engine.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/UiEventSystem.h"
 
 namespace game {
@@ -50,6 +51,10 @@ int AppRunner::run(const AppOptions& options, const Setup& setup) {
   if (!options.screenshot.empty() && !engine::Backend::saveScreenshot(options.screenshot)) code = 1;
   // Behaviours hear of the end as they would on a real quit.
   engine.quit();
+  // The scene goes now, while every module's registries still exist; left
+  // to the static destructors it would outlive some of them.
+  engine.reset();
+  engine::Font::closeAll();
   return code;
 }
 

@@ -85,6 +85,7 @@ void build(engine::Scene& scene) {
   auto& titleRect = title->rectTransform();
   titleRect.setAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
   titleRect.setSizeDelta({0.0f, 0.0f});
+  titleRect.setAnchoredPosition({0.0f, 0.0f});
   titleObject->addComponent<engine::Shadow>()->setDistance({3.0f, -3.0f});
 }
 }  // namespace

@@ -1,6 +1,7 @@
 #include "server/ApiRequest.h"
 
 #include <algorithm>
+#include <charconv>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -9,6 +10,9 @@
 #include "data/User.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Crypto.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "server/ApiCallQueueStore.h"
 #include "server/wire/PostAppLoginRequestACO.h"
 #include "server/wire/SuccessResponseACO.h"
@@ -70,6 +74,12 @@ class PendingTransfer {
   engine::HttpClient::RequestId id_;
 };
 
+std::string secondsText(float seconds) {
+  char buffer[16];
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, seconds).ptr;
+  return std::string(buffer, end) + " s";
+}
+
 }  // namespace
 
 float ApiRequest::retryPause(int failures) {
@@ -93,6 +103,14 @@ engine::Event<>& ApiRequest::eventOnAllStoredApiCallsDone() {
 }
 
 std::string ApiRequest::md5(const std::string& text) { return engine::Crypto::md5Hex(text); }
+
+ApiRequest* ApiRequest::findInScene(const char* caller) {
+  engine::Scene* scene = engine::SceneManager::instance().currentOrNull();
+  engine::GameObject* object = scene ? scene->findWithTag(GlobalConstants::TAG_APIREQUEST) : nullptr;
+  ApiRequest* api = object ? object->getComponent<ApiRequest>() : nullptr;
+  if (!api) engine::Log::error(std::string(caller) + ": no server client in the scene");
+  return api;
+}
 
 void ApiRequest::awake() {
   registerMethod("doReloginApiCall", [this] { doReloginApiCall(); });
@@ -239,7 +257,7 @@ void ApiRequest::onReLoginApiCallFinished(bool error, const std::string& respons
   ++reloginFailures_;
   const float pause = retryPause(reloginFailures_);
   engine::Log::warning(std::string("re-login ") + (error ? "got no answer" : "was refused") + "; trying again in " +
-                       std::to_string(pause) + " s");
+                       secondsText(pause));
   invoke("doReloginApiCall", pause);
 }
 
@@ -329,7 +347,7 @@ void ApiRequest::handleStoredCallResponse(bool error, const std::string& respons
   ++storedCallFailures_;
   const float pause = retryPause(storedCallFailures_);
   engine::Log::warning("stored server call " + std::to_string(storedCallID) + (error ? " got no answer" : " was refused") +
-                       "; sending again in " + std::to_string(pause) + " s");
+                       "; sending again in " + secondsText(pause));
   invoke("makeNextQueuedApiCall", pause);
 }
 

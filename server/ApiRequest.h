@@ -40,6 +40,10 @@ class ApiRequest : public engine::Behaviour {
   // most 30 s. Used for re-logins, repeated HTTP errors and stored calls.
   static float retryPause(int failures);
 
+  // The client of the current scene (the object tagged "ApiRequest"), or
+  // nullptr with a log line naming the caller.
+  static ApiRequest* findInScene(const char* caller);
+
   void awake() override;
 
   void doCall(const std::string& path, OnResponse callback);

@@ -187,6 +187,14 @@ bool WindowBackend::open(const WindowOptions& options) {
     return false;
   }
   s.videoStarted = true;
+  // Without a display SDL falls back to drivers that show nothing. A player
+  // asking for a window should hear of it; tests ask for them by name.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const std::string name = driver ? driver : "";
+  if ((name == "offscreen" || name == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+    Log::error("window: no display to open a window on (SDL video driver \"" + name + "\")");
+    return false;
+  }
   s.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                               std::max(1, options.width), std::max(1, options.height),
                               SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);

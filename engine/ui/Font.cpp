@@ -35,8 +35,15 @@ bool ensureTtf() {
   FontState& s = fonts();
   if (!s.ttfTried) {
     s.ttfTried = true;
-    s.ttfReady = TTF_WasInit() > 0 || TTF_Init() == 0;
+    const bool ownInit = TTF_WasInit() == 0;
+    s.ttfReady = !ownInit || TTF_Init() == 0;
     if (!s.ttfReady) Log::error(std::string("Font: SDL_ttf could not start: ") + TTF_GetError());
+    // Open fonts hold library memory; give it back when the program ends.
+    if (s.ttfReady && ownInit)
+      std::atexit([] {
+        Font::closeAll();
+        TTF_Quit();
+      });
   }
   return s.ttfReady;
 }

@@ -136,6 +136,14 @@ class ServerFixture : public ::testing::Test {
     return a;
   }
 
+  void relogin(Account& a) {
+    Reply in = call("POST", "/app/login",
+                    R"({"a":)" + std::to_string(a.id) + R"(,"b":")" + a.loginName + R"(","c":")" +
+                        a.password + R"("})");
+    EXPECT_EQ(in.body, R"({"s":true,"e":null})");
+    a.session = in.session;
+  }
+
   nlohmann::json snapshot(const Account& a) const {
     Reply r = call("GET", "/app/start", "", a.session);
     EXPECT_EQ(r.status, 200);

@@ -52,6 +52,7 @@ void buildSmallScene(Scene& scene) {
   label->setAlignment(TextAnchor::MiddleCenter);
   label->rectTransform().setAnchors({0, 0}, {1, 1});
   label->rectTransform().setSizeDelta({0, 0});
+  label->rectTransform().setAnchoredPosition({0, 0});
 }
 
 class ScreenshotTest : public ::testing::Test {

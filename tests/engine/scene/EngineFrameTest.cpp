@@ -86,6 +86,24 @@ TEST_F(Frame, StageFunctionsGetTheirDeltaAndMayRemoveThemselves) {
   EXPECT_EQ(deltas, (std::vector<float>{0.5f / 60.0f, 0.5f / 60.0f}));
 }
 
+TEST_F(Frame, StageAddingStagesWhileRunningKeepsItsOwnState) {
+  std::vector<std::string> seen;
+  int drawn = 0;
+  std::string label = "a label long enough to live on the heap, not inside the function";
+  bool added = false;
+  engine().addStage(FrameStage::Input, [&, label](float) {
+    if (!added) {
+      // Enough to move the list of stages while this function runs.
+      for (int i = 0; i < 64; ++i) engine().addStage(FrameStage::Draw, [&](float) { ++drawn; });
+      added = true;
+    }
+    seen.push_back(label);  // the captured copy must still be there
+  });
+  stepFrame();
+  EXPECT_EQ(seen, (std::vector<std::string>{label}));
+  EXPECT_EQ(drawn, 64);
+}
+
 TEST_F(Frame, TimeAdvancesByTheFixedFrame) {
   stepSeconds(1.0);
   EXPECT_EQ(Time::frameCount(), 60u);

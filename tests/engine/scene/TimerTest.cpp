@@ -198,6 +198,18 @@ TEST_F(Timers, RunOnGameTimeAndStopWhilePaused) {
   EXPECT_EQ(fired.size(), 1u);
 }
 
+TEST_F(Timers, KeepRunningWhileTheOwnerIsInactiveOrDisabled) {
+  Ticker* a = make("a");
+  a->add("t");
+  a->invokeRepeating("t", 0.1f, 0.1f);
+  a->gameObject().setActive(false);
+  stepSeconds(0.25);
+  a->gameObject().setActive(true);
+  a->setEnabled(false);
+  stepSeconds(0.1);
+  EXPECT_EQ(fired.size(), 3u);
+}
+
 TEST_F(Timers, UnknownMethodLogsAndSchedulesNothing) {
   Ticker* a = make("a");
   LogCapture capture;

@@ -1,0 +1,131 @@
+// One headless frame with a busy user interface on top of a busy scene:
+// 10,000 updating objects, 1,000 pending timers and 200 UI elements (a
+// scrolling list of rows with images, labels and buttons) while a finger
+// drags the list, so layout, hit-testing and routing all run every frame.
+// The whole frame should stay under 1 ms in a release build.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "engine/platform/Screen.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiEventSystem.h"
+
+using namespace engine;
+
+namespace {
+
+class Spinner : public Behaviour {
+ public:
+  void update(float dt) override {
+    angle_ += 90.0f * dt;
+    if (angle_ > 360.0f) angle_ -= 360.0f;
+    gameObject().transform().setLocalRotation(angle_);
+  }
+
+ private:
+  float angle_ = 0.0f;
+};
+
+class Waiter : public Behaviour {
+ public:
+  void awake() override {
+    registerMethod("tick", [this] { invoke("tick", delay_); });
+  }
+  void start() override { invoke("tick", delay_); }
+  float delay_ = 1.0f;
+};
+
+RectTransform* uiElement(Scene& s, const char* name, GameObject* parent, Vec2 size, Vec2 position) {
+  auto* rt = s.createObject(name, parent)->addComponent<RectTransform>();
+  rt->setSizeDelta(size);
+  rt->setAnchoredPosition(position);
+  return rt;
+}
+
+// 200 elements: canvas, backdrop, view, content, 49 rows of (row image, icon, button, label).
+int buildUi(Scene& s) {
+  int count = 0;
+  GameObject* canvas = s.createObject("Canvas");
+  canvas->addComponent<Canvas>();
+  ++count;
+  uiElement(s, "Backdrop", canvas, {1920, 1080}, {})->gameObject().addComponent<Image>();
+  ++count;
+  RectTransform* view = uiElement(s, "List", canvas, {800, 900}, {});
+  view->gameObject().addComponent<Image>();
+  auto* scroll = view->gameObject().addComponent<ScrollView>();
+  scroll->setHorizontal(false);
+  ++count;
+  RectTransform* content = uiElement(s, "Content", &view->gameObject(), {800, 49 * 110.0f}, {});
+  content->setAnchors({0.5f, 1}, {0.5f, 1});
+  content->setPivot({0.5f, 1});
+  scroll->setContent(content);
+  ++count;
+  for (int i = 0; i < 49; ++i) {
+    RectTransform* row = uiElement(s, "Row", &content->gameObject(), {760, 100}, {0, -55.0f - 110.0f * i});
+    row->setAnchors({0.5f, 1}, {0.5f, 1});
+    row->gameObject().addComponent<Image>();
+    uiElement(s, "Icon", &row->gameObject(), {80, 80}, {-330, 0})->gameObject().addComponent<Image>();
+    RectTransform* button = uiElement(s, "Buy", &row->gameObject(), {200, 80}, {250, 0});
+    button->gameObject().addComponent<Image>();
+    button->gameObject().addComponent<Button>();
+    RectTransform* label = uiElement(s, "Label", &row->gameObject(), {400, 80}, {-100, 0});
+    label->gameObject().addComponent<Text>()->setText("Spaceship " + std::to_string(i));
+    count += 4;
+  }
+  return count;
+}
+
+void runFrames(benchmark::State& state, int updaters, int timers) {
+  Engine::instance().reset();
+  Input::reset();
+  UiEventSystem::reset();
+  UiEventSystem::install();
+  Screen::setSize(1920, 1080);
+  int uiCount = 0;
+  SceneManager::instance().registerScene(0, [&](Scene& s) {
+    GameObject* root = s.createObject("Root");
+    for (int i = 0; i < updaters; ++i) s.createObject("Spinner", root)->addComponent<Spinner>();
+    for (int i = 0; i < timers; ++i) {
+      auto* w = s.createObject("Waiter")->addComponent<Waiter>();
+      w->delay_ = 0.5f + 2.0f * static_cast<float>(i) / static_cast<float>(timers);
+    }
+    uiCount = buildUi(s);
+  });
+  SceneManager::instance().loadScene(0);
+  Engine::instance().step(1.0f / 60.0f);
+
+  Input::injectPointerDown({960, 540});
+  int frame = 0;
+  for (auto _ : state) {
+    // A finger dragging the list up and down, 4 pixels a frame.
+    const float y = 540.0f + 4.0f * static_cast<float>((frame % 100) < 50 ? frame % 50 : 50 - frame % 50);
+    Input::injectPointerMove({960, y});
+    Engine::instance().step(1.0f / 60.0f);
+    ++frame;
+  }
+  Input::injectPointerUp({960, 540});
+  Engine::instance().step(1.0f / 60.0f);
+  state.counters["ui_elements"] = uiCount;
+  Engine::instance().reset();
+  UiEventSystem::reset();
+  Input::reset();
+}
+
+void BM_Frame_10kUpdaters_1kTimers_200Ui(benchmark::State& state) { runFrames(state, 10'000, 1'000); }
+BENCHMARK(BM_Frame_10kUpdaters_1kTimers_200Ui)->Unit(benchmark::kMicrosecond);
+
+void BM_Frame_200UiOnly(benchmark::State& state) { runFrames(state, 0, 0); }
+BENCHMARK(BM_Frame_200UiOnly)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "data/DataContext.h"
+#include "data/Encryption.h"
+#include "data/GlobalConstants.h"
+#include "data/User.h"
+#include "engine/core/Log.h"
+#include "support/data/DataContextFixture.h"
+
+namespace game {
+namespace {
+
+class UserTest : public testing::DataContextTest {
+ protected:
+  // The raw entry as a corrupt or foreign file could hold it.
+  void storeRaw(const char* key, const std::string& storedValue) {
+    context.settings->set(Encryption::Encrypt(key), storedValue);
+  }
+  std::optional<std::string> plainEntry(const char* key) {
+    auto v = context.settings->get(Encryption::Encrypt(key));
+    if (!v) return std::nullopt;
+    return Encryption::tryDecrypt(*v);
+  }
+};
+
+TEST_F(UserTest, AFreshStoreReadsTheDefaults) {
+  EXPECT_EQ(User::getUserID(), 0);
+  EXPECT_EQ(User::getLoginName(), "");
+  EXPECT_EQ(User::getLoginPassword(), "");
+  EXPECT_TRUE(User::getMoney().isZero());
+  EXPECT_TRUE(User::getScrew().isZero());
+  EXPECT_TRUE(User::getElixir().isZero());
+  EXPECT_EQ(User::getLastSessionDuration(), 0u);
+  EXPECT_EQ(User::getIntroductionState(), 1);
+  EXPECT_EQ(User::getLastSingleCampaignEnemyType(), -1);
+  EXPECT_EQ(User::getCampaignBattleStartCounter(), 0u);
+  EXPECT_EQ(User::getCampaignBattleLostCounter(), 0u);
+  EXPECT_EQ(User::getAreaBattleStartCounter(), 0u);
+  EXPECT_EQ(User::getAreaBattleLostCounter(), 0u);
+  EXPECT_EQ(User::getSliderStatus(), 0);
+  EXPECT_FALSE(User::hasDoneSeventhLootboxIntroduction());
+  EXPECT_FALSE(User::hasReachedSecondGoalMoneyIntroduction());
+  EXPECT_TRUE(context.settings->entries().empty()) << "reading writes nothing";
+}
+
+TEST_F(UserTest, KeysAndValuesAreStoredEnciphered) {
+  User::setMoney(CurrencyModel(1200, 6));
+  EXPECT_EQ(plainEntry("Money"), "120000000");
+  EXPECT_EQ(plainEntry("MoneyZeros"), "1");
+  EXPECT_TRUE(User::getMoney().equalsWith(CurrencyModel(1200, 6)));
+  for (const auto& [k, v] : context.settings->entries()) {
+    EXPECT_EQ(k.find("Money"), std::string::npos);
+    EXPECT_EQ(v.find("120000000"), std::string::npos);
+  }
+}
+
+TEST_F(UserTest, EveryEntryRoundTrips) {
+  User::setUser(4711);
+  User::setScrew(CurrencyModel(5, 20));
+  User::setElixir(CurrencyModel(4'294'967'295u, 0));
+  User::incrementLastSessionDuration(30);
+  User::incrementLastSessionDuration(12);
+  User::seventhLootboxIntroductionDone();
+  User::reachedSecondGoalMoneyIntroductionDone();
+  User::setLastSingleCampaignEnemyType(3);
+  User::setIntroductionState(7);
+  DataContext::state<int>();  // unrelated state
+  // A new run: caches start empty, the entries stay.
+  auto kept = context.settings;
+  DataContext::reset();
+  DataContext::setSettingsStore(kept);
+  EXPECT_EQ(User::getUserID(), 4711);
+  EXPECT_TRUE(User::getScrew().equalsWith(CurrencyModel(5, 20)));
+  EXPECT_TRUE(User::getElixir().equalsWith(CurrencyModel(4'294'967'295u, 0)));
+  EXPECT_EQ(User::getLastSessionDuration(), 42u);
+  EXPECT_TRUE(User::hasDoneSeventhLootboxIntroduction());
+  EXPECT_TRUE(User::hasReachedSecondGoalMoneyIntroduction());
+  EXPECT_EQ(User::getLastSingleCampaignEnemyType(), 3);
+  EXPECT_EQ(User::getIntroductionState(), 7);
+  User::resetLastSessionDuration();
+  EXPECT_EQ(User::getLastSessionDuration(), 0u);
+}
+
+TEST_F(UserTest, BattleCounters) {
+  struct Counter {
+    std::uint32_t (*get)();
+    void (*increment)();
+    void (*reset)();
+  };
+  const Counter counters[] = {
+      {User::getCampaignBattleStartCounter, User::incrementCampaignBattleStartCounter, User::resetCampaignBattleStartCounter},
+      {User::getCampaignBattleLostCounter, User::incrementCampaignBattleLostCounter, User::resetCampaignBattleLostCounter},
+      {User::getAreaBattleStartCounter, User::incrementAreaBattleStartCounter, User::resetAreaBattleStartCounter},
+      {User::getAreaBattleLostCounter, User::incrementAreaBattleLostCounter, User::resetAreaBattleLostCounter},
+  };
+  for (std::size_t i = 0; i < std::size(counters); ++i) {
+    counters[i].increment();
+    counters[i].increment();
+    EXPECT_EQ(counters[i].get(), 2u) << i;
+    for (std::size_t j = 0; j < std::size(counters); ++j) {
+      if (j != i) {
+        EXPECT_EQ(counters[j].get(), 0u) << i << " leaked into " << j;
+      }
+    }
+    counters[i].reset();
+    EXPECT_EQ(counters[i].get(), 0u) << i;
+  }
+}
+
+TEST_F(UserTest, CountersStopAtTheirLimit) {
+  User::incrementLastSessionDuration(4'294'967'290u);
+  User::incrementLastSessionDuration(100);
+  EXPECT_EQ(User::getLastSessionDuration(), 4'294'967'295u);
+}
+
+TEST_F(UserTest, IntroductionStateEventIsRaisedEvenWithoutAChange) {
+  std::vector<std::int32_t> raised;
+  auto sub = User::eventOnIntroductionStateChanged().subscribe([&](std::int32_t s) { raised.push_back(s); });
+  User::setIntroductionState(1);
+  User::setIntroductionState(2);
+  User::setIntroductionState(2);
+  EXPECT_EQ(raised, (std::vector<std::int32_t>{1, 2, 2}));
+  EXPECT_EQ(User::getIntroductionState(), 2);
+}
+
+TEST_F(UserTest, IntroductionStateIsCachedAfterTheFirstRead) {
+  EXPECT_EQ(User::getIntroductionState(), 1);
+  storeRaw("IntroductionState", Encryption::Encrypt("9"));
+  EXPECT_EQ(User::getIntroductionState(), 1);
+}
+
+TEST_F(UserTest, LastCampaignEnemyTypeIsReadAgainWhileItHoldsMinusOne) {
+  EXPECT_EQ(User::getLastSingleCampaignEnemyType(), -1);
+  storeRaw("LastSingleCampaignEnemyType", Encryption::Encrypt("4"));
+  EXPECT_EQ(User::getLastSingleCampaignEnemyType(), 4);
+  User::setLastSingleCampaignEnemyType(3);
+  storeRaw("LastSingleCampaignEnemyType", Encryption::Encrypt("6"));
+  EXPECT_EQ(User::getLastSingleCampaignEnemyType(), 3) << "read from the cache";
+}
+
+TEST_F(UserTest, SliderStatusCyclesInMemoryOnly) {
+  const std::int32_t expected[] = {1, 2, 3, 0, 1};
+  for (auto e : expected) {
+    User::incrementSliderStatus();
+    EXPECT_EQ(User::getSliderStatus(), e);
+  }
+  EXPECT_TRUE(context.settings->entries().empty());
+}
+
+TEST_F(UserTest, GeneratedCredentialsAreTwentyCharactersOfTheAlphabet) {
+  User::generateAndStoreLoginName();
+  User::generateAndStoreLoginPassword();
+  const std::string name = User::getLoginName();
+  const std::string password = User::getLoginPassword();
+  EXPECT_EQ(name.size(), 20u);
+  EXPECT_EQ(password.size(), 20u);
+  EXPECT_NE(name, password);
+  for (char ch : name + password) EXPECT_NE(std::string(User::characters).find(ch), std::string::npos) << ch;
+  // Not from the game's seeded streams: generating again in a fresh context differs.
+  std::set<std::string> seen;
+  for (int i = 0; i < 20; ++i) seen.insert(User::generateRandomString());
+  EXPECT_EQ(seen.size(), 20u);
+}
+
+TEST_F(UserTest, ValuesThatDoNotDecipherOrParseReadAsDefaultsWithTheConstantNamed) {
+  struct Case {
+    const char* key;
+    std::string stored;
+    const char* constant;
+  };
+  const Case cases[] = {
+      {"UserID", "garbage!", "USER_PREFS_USERID"},
+      {"Money", Encryption::Encrypt("12abc"), "USER_PREFS_MONEY"},
+      {"MoneyZeros", Encryption::Encrypt("70000"), "USER_PREFS_MONEY_ZEROS"},
+      {"IntroductionState", Encryption::Encrypt(""), "USER_PREFS_INTRODUCTION_STATE"},
+      {"LastSessionDuration", Encryption::Encrypt("-5"), "USER_PREFS_LASTSESSIONDURATION"},
+      {"LastSingleCampaignEnemyType", "AAAAAAAAAAA=", "USER_PREFS_LAST_SINGLE_CAMPAIGN_ENEMY_TYPE"},
+  };
+  for (const auto& c : cases) storeRaw(c.key, c.stored);
+  engine::LogCapture log;
+  EXPECT_EQ(User::getUserID(), 0);
+  EXPECT_TRUE(User::getMoney().isZero());
+  EXPECT_EQ(User::getIntroductionState(), 1);
+  EXPECT_EQ(User::getLastSessionDuration(), 0u);
+  EXPECT_EQ(User::getLastSingleCampaignEnemyType(), -1);
+  for (const auto& c : cases) {
+    EXPECT_TRUE(log.contains(c.constant)) << c.constant;
+    EXPECT_FALSE(log.contains(c.stored)) << "the value must not be logged";
+  }
+  EXPECT_FALSE(log.contains("12abc"));
+  // The store works afterwards.
+  User::setMoney(CurrencyModel(77, 3));
+  EXPECT_TRUE(User::getMoney().equalsWith(CurrencyModel(77, 3)));
+  User::setUser(5);
+  EXPECT_EQ(User::getUserID(), 5);
+}
+
+}  // namespace
+}  // namespace game

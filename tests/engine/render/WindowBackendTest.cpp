@@ -1,0 +1,161 @@
+// The window back end on SDL's offscreen video driver: real SDL events go in,
+// engine input and lifecycle calls come out, without a display.
+#include <gtest/gtest.h>
+
+// The test target has no SDL include path of its own; the package header path serves.
+#include <SDL2/SDL.h>
+
+#include <cstdlib>
+
+#include "engine/platform/Screen.h"
+#include "engine/render/WindowBackend.h"
+#include "engine/scene/Engine.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/UiEventSystem.h"
+
+using namespace engine;
+
+namespace {
+class WindowBackendTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    Engine::instance().reset();
+    Input::reset();
+    UiEventSystem::install();
+    backend = std::make_unique<WindowBackend>();
+    WindowOptions o;
+    o.width = 200;
+    o.height = 100;
+    o.frameRateCap = 0;
+    ASSERT_TRUE(backend->open(o));
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);  // what the window raised on opening
+  }
+  void TearDown() override {
+    backend.reset();
+    Engine::instance().reset();
+    Input::reset();
+    unsetenv("SDL_VIDEODRIVER");
+  }
+  static void push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1); }
+  static SDL_Event mouse(Uint32 type, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.which = 0;
+    e.button.x = x;
+    e.button.y = y;
+    if (type == SDL_MOUSEMOTION) {
+      e.motion.x = x;
+      e.motion.y = y;
+    }
+    return e;
+  }
+  static SDL_Event window(Uint8 event) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = event;
+    return e;
+  }
+  std::unique_ptr<WindowBackend> backend;
+};
+}  // namespace
+
+TEST_F(WindowBackendTest, SetsTheScreenSizeFromTheWindow) {
+  EXPECT_EQ(Screen::width(), 200);
+  EXPECT_EQ(Screen::height(), 100);
+}
+
+TEST_F(WindowBackendTest, MouseDrivesThePointerWithYFlipped) {
+  push(mouse(SDL_MOUSEBUTTONDOWN, 20, 30));
+  backend->frame();
+  EXPECT_TRUE(Input::pointerDown());
+  EXPECT_EQ(Input::pointerPosition(), (Vec2{20, 70}));
+  push(mouse(SDL_MOUSEBUTTONUP, 25, 90));
+  backend->frame();
+  EXPECT_TRUE(Input::pointerUp());
+  EXPECT_EQ(Input::pointerPosition(), (Vec2{25, 10}));
+}
+
+TEST_F(WindowBackendTest, FirstFingerDrivesThePointerAndOthersAreIgnored) {
+  SDL_Event down{};
+  down.type = SDL_FINGERDOWN;
+  down.tfinger.fingerId = 7;
+  down.tfinger.x = 0.25f;
+  down.tfinger.y = 0.25f;
+  push(down);
+  SDL_Event other = down;
+  other.tfinger.fingerId = 8;
+  other.tfinger.x = 0.9f;
+  push(other);
+  backend->frame();
+  EXPECT_TRUE(Input::pointerDown());
+  EXPECT_EQ(Input::pointerPosition(), (Vec2{50, 75}));
+  SDL_Event up = other;
+  up.type = SDL_FINGERUP;
+  push(up);  // the second finger lifting changes nothing
+  backend->frame();
+  EXPECT_FALSE(Input::pointerUp());
+  EXPECT_TRUE(Input::pointerHeld());
+  up.tfinger.fingerId = 7;
+  up.tfinger.x = 0.5f;
+  push(up);
+  backend->frame();
+  EXPECT_TRUE(Input::pointerUp());
+  EXPECT_EQ(Input::pointerPosition(), (Vec2{100, 75}));
+}
+
+TEST_F(WindowBackendTest, WheelAndTextReachTheInput) {
+  SDL_Event wheel{};
+  wheel.type = SDL_MOUSEWHEEL;
+  wheel.wheel.preciseY = 2.0f;
+  wheel.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;
+  push(wheel);
+  SDL_Event text{};
+  text.type = SDL_TEXTINPUT;
+  SDL_strlcpy(text.text.text, "ab", sizeof(text.text.text));
+  push(text);
+  SDL_Event key{};
+  key.type = SDL_KEYDOWN;
+  key.key.keysym.sym = SDLK_BACKSPACE;
+  push(key);
+  key.key.keysym.sym = SDLK_RETURN;
+  push(key);
+  backend->frame();
+  EXPECT_FLOAT_EQ(Input::scrollDelta(), -2.0f);
+  EXPECT_EQ(Input::textEntered(), "ab");
+  EXPECT_EQ(Input::backspaceCount(), 1);
+  EXPECT_TRUE(Input::returnPressed());
+}
+
+TEST_F(WindowBackendTest, MinimiseRestoreAndClose) {
+  push(window(SDL_WINDOWEVENT_MINIMIZED));
+  backend->frame();
+  EXPECT_TRUE(Engine::instance().isPaused());
+  push(window(SDL_WINDOWEVENT_RESTORED));
+  backend->frame();
+  EXPECT_FALSE(Engine::instance().isPaused());
+  // A pause the game asked for itself is not undone by a restore.
+  Engine::instance().pause();
+  push(window(SDL_WINDOWEVENT_MINIMIZED));
+  push(window(SDL_WINDOWEVENT_RESTORED));
+  backend->frame();
+  EXPECT_TRUE(Engine::instance().isPaused());
+  Engine::instance().resume();
+
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  push(quit);
+  backend->run(5.0);  // returns at once: the close arrives in the first frame
+  EXPECT_TRUE(Engine::instance().quitRequested());
+}
+
+TEST(WindowBackendNoDisplay, RefusesDriversThatShowNothing) {
+  // With no display and no driver asked for, SDL would fall back to one that shows nothing.
+  if (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY")) GTEST_SKIP() << "a display is present";
+  unsetenv("SDL_VIDEODRIVER");
+  WindowBackend backend;
+  EXPECT_FALSE(backend.open(WindowOptions{}));
+  EXPECT_FALSE(backend.isOpen());
+}
