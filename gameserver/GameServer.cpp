@@ -1,6 +1,7 @@
 #include "gameserver/GameServer.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -52,6 +53,7 @@ bool writeTextAtomically(const std::string& path, const std::string& text) {
 // connection end without a complete reply.
 void dropConnection(httplib::Response& res) {
   res.status = 200;
+  res.body.clear();
   res.set_content_provider(
       64, "application/json",
       [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
@@ -127,6 +129,13 @@ bool GameServer::Impl::start() {
     server.reset();
     return false;
   }
+  // Only SO_REUSEADDR (a restart may bind while old connections linger); the
+  // library's default also sets SO_REUSEPORT, which would let a second server
+  // share the port silently.
+  server->set_socket_options([](socket_t sock) {
+    int yes = 1;
+    ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+  });
   handlers = std::make_unique<ApiHandlers>(db, *data, sessions, options.passwordIterations,
                                            options.clock);
   registerRoutes();

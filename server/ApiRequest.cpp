@@ -185,7 +185,9 @@ engine::Routine ApiRequest::requestRoutine(Call call) {
       if (!sessionID_.empty()) request.headers.emplace_back(kHeaderSession, sessionID_);
       const auto id = client->send(std::move(request), [answer](const engine::HttpResponse& r) { *answer = r; });
       PendingTransfer transfer(client, id);
-      co_await engine::WaitUntil{[answer] { return answer->has_value(); }};
+      // Polled with plain frame waits: a condition holding the shared state
+      // would be destroyed twice by this compiler's coroutine code.
+      while (!answer->has_value()) co_await engine::NextFrame{};
       transfer.done();
     }
 

@@ -238,7 +238,7 @@ void WindowBackend::frame() {
 
   const int fps = Screen::targetFrameRate() > 0 ? Screen::targetFrameRate() : s.options.frameRateCap;
   if (s.minimised) {
-    SDL_WaitEventTimeout(nullptr, 100);  // nothing to show: do not spin
+    SDL_Delay(50);  // nothing to show: do not spin
   } else if (fps > 0) {
     const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / freq;
     const double wait = 1.0 / fps - spent;

@@ -178,7 +178,11 @@ TEST_F(SqlLayerTest, KeysThatAreNotIncrementedAreKeptAndReplaceable) {
   k.value = 1;
   ASSERT_TRUE(db->insert(k));
   EXPECT_EQ(k.ID, 4711);
-  EXPECT_FALSE(db->insert(k));  // same key twice
+  {
+    engine::LogCapture log;
+    EXPECT_FALSE(db->insert(k));  // same key twice
+    EXPECT_TRUE(log.contains("UNIQUE"));
+  }
   k.value = 2;
   EXPECT_TRUE(db->insertOrReplace(k));
   EXPECT_EQ(db->query<KeyedRecord>().count(), 1);

@@ -122,7 +122,7 @@ TEST_F(CampaignStoreTest, TheNextBattleReplacesTheStoredOne) {
 }
 
 TEST_F(CampaignStoreTest, NoBattleWithoutADockedSpaceshipOrGameState) {
-  storeShip(1, 0, -1);
+  storeShip(2, 0, -1);
   EXPECT_FALSE(CampaignStore::getBattle(true));
   dockOne();
   DataContext::setGameStateHooks(nullptr);

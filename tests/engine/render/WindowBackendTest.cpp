@@ -20,6 +20,9 @@ class WindowBackendTest : public ::testing::Test {
  protected:
   void SetUp() override {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    // Software drawing throughout: GL would load the system GL libraries for nothing.
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
     Engine::instance().reset();
     Input::reset();
     UiEventSystem::install();
@@ -37,6 +40,8 @@ class WindowBackendTest : public ::testing::Test {
     Engine::instance().reset();
     Input::reset();
     unsetenv("SDL_VIDEODRIVER");
+    unsetenv("SDL_RENDER_DRIVER");
+    unsetenv("SDL_FRAMEBUFFER_ACCELERATION");
   }
   static void push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1); }
   static SDL_Event mouse(Uint32 type, int x, int y) {

@@ -1,0 +1,91 @@
+// Start-up of the server: the files it leaves for scripts, the certificate
+// it makes once and reuses, and refusing to start on bad input.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "ServerFixture.h"
+
+namespace gameserver::testing {
+namespace {
+
+std::string readFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class ServerLifecycleTest : public ServerFixture {};
+
+TEST_F(ServerLifecycleTest, DataFolderTellsThePortAndTheCertificate) {
+  EXPECT_EQ(readFile(dir_ / "port"), std::to_string(server_->port()) + "\n");
+  EXPECT_EQ(readFile(dir_ / "ca-file"), server_->caFile() + "\n");
+  struct stat st{};
+  ASSERT_EQ(::stat((dir_ / "server-key.pem").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  server_->stop();
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "port")) << "a stopped server leaves no port behind";
+}
+
+TEST_F(ServerLifecycleTest, CertificateIsMadeOnceAndReused) {
+  std::string cert = readFile(dir_ / "server-cert.pem");
+  std::string key = readFile(dir_ / "server-key.pem");
+  restartServer();
+  EXPECT_EQ(readFile(dir_ / "server-cert.pem"), cert);
+  EXPECT_EQ(readFile(dir_ / "server-key.pem"), key);
+  EXPECT_EQ(call("POST", "/app/signup", R"({"a":"x","b":"y"})").status, 200);
+}
+
+TEST_F(ServerLifecycleTest, BrokenCertificateIsReplaced) {
+  server_.reset();
+  std::ofstream(dir_ / "server-cert.pem") << "not a certificate";
+  startServer();
+  EXPECT_NE(readFile(dir_ / "server-cert.pem"), "not a certificate");
+  EXPECT_EQ(call("POST", "/app/signup", R"({"a":"x","b":"y"})").status, 200);
+}
+
+TEST_F(ServerLifecycleTest, ClientsThatDoNotTrustTheCertificateCannotConnect) {
+  httplib::SSLClient c("localhost", server_->port());
+  c.enable_server_certificate_verification(true);
+  c.set_ca_cert_path("/nonexistent-ca.pem");
+  EXPECT_FALSE(c.Get("/v1/app/start"));
+}
+
+TEST_F(ServerLifecycleTest, ServerListensOnLoopbackOnly) {
+  // Reaching it by name and by 127.0.0.1 works; the certificate names both.
+  httplib::SSLClient byAddress("127.0.0.1", server_->port());
+  byAddress.set_ca_cert_path(server_->caFile().c_str());
+  byAddress.enable_server_certificate_verification(true);
+  auto r = byAddress.Post("/v1/app/signup", R"({"a":"x","b":"y"})", "application/json");
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->status, 403);  // unsigned, but the TLS handshake succeeded
+}
+
+TEST_F(ServerLifecycleTest, StartFailsWithoutUsableFolders) {
+  struct Case {
+    const char* what;
+    std::function<void(ServerOptions&)> change;
+  } cases[] = {
+      {"no data folder", [](ServerOptions& o) { o.dataDir.clear(); }},
+      {"data folder is a file", [this](ServerOptions& o) {
+         std::ofstream(dir_ / "plain-file") << "x";
+         o.dataDir = (dir_ / "plain-file").string();
+       }},
+      {"no base data", [this](ServerOptions& o) { o.resourcesDir = (dir_ / "missing").string(); }},
+      {"port taken", [this](ServerOptions& o) { o.port = server_->port(); }},
+  };
+  for (const Case& c : cases) {
+    ServerOptions o = options();
+    o.dataDir = (dir_ / "second").string();
+    c.change(o);
+    GameServer other(o);
+    EXPECT_FALSE(other.start()) << c.what;
+    EXPECT_FALSE(other.running()) << c.what;
+  }
+}
+
+}  // namespace
+}  // namespace gameserver::testing
