@@ -271,9 +271,24 @@ void GameServer::Impl::registerTestRoutes() {
     }
     Fault fault;
     fault.kind = *kind;
-    fault.count = body.value("count", 1);
-    fault.status = body.value("status", 500);
-    fault.delayMs = body.value("delayMs", 0u);
+    auto number = [&](const char* key, std::int64_t fallback, std::int64_t min, std::int64_t max) {
+      auto it = body.find(key);
+      if (it == body.end()) return std::optional<std::int64_t>(fallback);
+      if (!it->is_number_integer()) return std::optional<std::int64_t>();
+      std::int64_t v = it->get<std::int64_t>();
+      return v >= min && v <= max ? std::optional<std::int64_t>(v) : std::nullopt;
+    };
+    auto count = number("count", 1, 1, 1000000);
+    auto status = number("status", 500, 100, 599);
+    auto delayMs = number("delayMs", 0, 0, 600000);
+    if (!count || !status || !delayMs) {
+      res.status = 400;
+      res.set_content(R"({"ok":false})", "application/json");
+      return;
+    }
+    fault.count = static_cast<int>(*count);
+    fault.status = static_cast<int>(*status);
+    fault.delayMs = static_cast<std::uint32_t>(*delayMs);
     control.addFault(body["path"].get<std::string>(), fault);
     res.set_content(R"({"ok":true})", "application/json");
   });

@@ -39,18 +39,9 @@ std::unique_ptr<Renderer> Renderer::createOffscreen(int width, int height) {
     Log::error("render: offscreen size " + std::to_string(width) + "x" + std::to_string(height) + " refused");
     return nullptr;
   }
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!surface) {
-    Log::error(std::string("render: cannot make an offscreen surface: ") + SDL_GetError());
-    return nullptr;
-  }
-  SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
-  if (!r) {
-    Log::error(std::string("render: cannot make a software renderer: ") + SDL_GetError());
-    SDL_FreeSurface(surface);
-    return nullptr;
-  }
-  return std::make_unique<Renderer>(std::make_unique<Impl>(r, surface, width, height));
+  auto impl = std::make_unique<Impl>(nullptr, nullptr, width, height);
+  impl->software = std::make_unique<SoftwareRasterizer>(width, height);
+  return std::make_unique<Renderer>(std::move(impl));
 }
 
 Renderer::Renderer(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
@@ -58,15 +49,19 @@ Renderer::~Renderer() = default;
 
 int Renderer::width() const { return impl_->width; }
 int Renderer::height() const { return impl_->height; }
-bool Renderer::offscreen() const { return impl_->surface != nullptr; }
+bool Renderer::offscreen() const { return impl_->software != nullptr; }
 
-void Renderer::draw(const DrawList& list) { impl_->draw(list); }
+void Renderer::draw(const DrawList& list) {
+  if (impl_->software) impl_->software->draw(list);
+  else impl_->draw(list);
+}
 
 void Renderer::present() {
-  if (!impl_->surface) SDL_RenderPresent(impl_->renderer);
+  if (impl_->renderer) SDL_RenderPresent(impl_->renderer);
 }
 
 Picture Renderer::readPixels() const {
+  if (impl_->software) return impl_->software->target();
   Picture p(impl_->width, impl_->height);
   if (SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, p.rgba.data(), impl_->width * 4) != 0) {
     Log::error(std::string("render: cannot read pixels: ") + SDL_GetError());
@@ -91,12 +86,14 @@ bool Renderer::savePng(const std::string& path) const {
 }
 
 std::size_t Renderer::cachedTextureCount() const { return impl_->textures.size(); }
-std::size_t Renderer::cachedTextCount() const { return impl_->texts.size(); }
+std::size_t Renderer::cachedTextCount() const {
+  return impl_->software ? impl_->software->cachedTextCount() : impl_->texts.size();
+}
 
 // ---- Impl -----------------------------------------------------------------
 
 Renderer::Impl::Impl(SDL_Renderer* r, SDL_Surface* s, int w, int h) : renderer(r), surface(s), width(w), height(h) {
-  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  if (renderer) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
 Renderer::Impl::~Impl() {
@@ -107,6 +104,7 @@ Renderer::Impl::~Impl() {
 }
 
 void Renderer::Impl::refreshSize() {
+  if (!renderer) return;
   int w = 0, h = 0;
   if (SDL_GetRendererOutputSize(renderer, &w, &h) == 0 && w > 0 && h > 0) {
     width = w;
@@ -116,7 +114,7 @@ void Renderer::Impl::refreshSize() {
 
 void Renderer::Impl::draw(const DrawList& list) {
   ++frame;
-  if (!surface) refreshSize();
+  refreshSize();
   clips.clear();
   clippedOut = false;
   SDL_RenderSetClipRect(renderer, nullptr);
@@ -138,8 +136,7 @@ void Renderer::Impl::draw(const DrawList& list) {
   }
   clips.clear();
   SDL_RenderSetClipRect(renderer, nullptr);
-  // The software renderer queues commands; run them now so the frame is done
-  // when draw() returns.
+  // SDL queues the commands; run them now so the frame is done when draw() returns.
   SDL_RenderFlush(renderer);
   evict();
 }

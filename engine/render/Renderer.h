@@ -1,9 +1,9 @@
-// Draws a DrawList with SDL2, either into a window (created by WindowBackend)
-// or into an offscreen picture that can be read back or saved as PNG. The
-// offscreen kind is a software renderer on a memory surface and needs no
-// display. Pictures are uploaded as textures once and again only when their
-// version changes; text lines are rasterised once and kept while they are
-// drawn.
+// Draws a DrawList either into a window (created by WindowBackend, drawn by
+// SDL's renderer for it) or into an offscreen picture that can be read back
+// or saved as PNG. The offscreen kind draws on the CPU (SoftwareRasterizer)
+// and needs no display. In a window, pictures are uploaded as textures once
+// and again only when their version changes; in both, text lines are
+// rasterised once and kept while they are drawn.
 #pragma once
 
 #include <memory>
@@ -40,7 +40,7 @@ class Renderer {
   // False (with a log line) when the file cannot be written.
   bool savePng(const std::string& path) const;
 
-  // Uploaded pictures and rasterised text lines currently held.
+  // Uploaded pictures (window only) and rasterised text lines currently held.
   std::size_t cachedTextureCount() const;
   std::size_t cachedTextCount() const;
 

@@ -7,6 +7,7 @@
 #include <tuple>
 #include <vector>
 
+#include "data/CurrencyModel.h"
 #include "server/wire/WireField.h"
 
 namespace game {
@@ -29,6 +30,8 @@ struct UserADO {
   // One element per character of unlockedDockNumbers, each read as a digit
   // ("11000" gives 1, 1, 0, 0, 0); a character that is not a digit gives 0.
   std::vector<std::int32_t> getUnlockedDockNumbersAsArray() const;
+  // The amount of money and moneyZeros (the game keeps its own balance).
+  CurrencyModel getMoneyCurrencyModel() const { return CurrencyModel(money, moneyZeros); }
 
   static constexpr auto wireFields() {
     using R = UserADO;

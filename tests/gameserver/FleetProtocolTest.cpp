@@ -2,6 +2,8 @@
 // a request names must belong to the session's user.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "ServerFixture.h"
 #include "gameserver/ApiHandlers.h"
 

@@ -13,9 +13,9 @@ using nlohmann::json;
 
 class TestControlTest : public ServerFixture {
  protected:
-  void fault(const std::string& spec) {
-    Reply r = send("POST", "/test/fault", {}, spec);
-    ASSERT_EQ(r.status, 200) << spec;
+  void fault(const std::string& request) {
+    Reply r = send("POST", "/test/fault", {}, request);
+    ASSERT_EQ(r.status, 200) << request;
   }
   std::uint32_t diamonds(const Account& a) { return snapshot(a)["b"]["e"].get<std::uint32_t>(); }
 };
@@ -81,8 +81,11 @@ TEST_F(TestControlTest, CountersShowRequestsSuccessesAndBadSignatures) {
 }
 
 TEST_F(TestControlTest, BadFaultRequestsAreRefused) {
-  for (const char* spec : {R"({"path":"/user/name","kind":"explode"})", R"({"kind":"drop"})", "nonsense"}) {
-    EXPECT_EQ(send("POST", "/test/fault", {}, spec).status, 400) << spec;
+  for (const char* request : {R"({"path":"/user/name","kind":"explode"})", R"({"kind":"drop"})", "nonsense",
+                           R"({"path":"/user/name","kind":"status","status":"500"})",
+                           R"({"path":"/user/name","kind":"delay","delayMs":-5})",
+                           R"({"path":"/user/name","kind":"drop","count":0})"}) {
+    EXPECT_EQ(send("POST", "/test/fault", {}, request).status, 400) << request;
   }
 }
 

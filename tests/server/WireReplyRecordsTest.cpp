@@ -319,3 +319,10 @@ TEST(WireReplyRecords, UnlockedDockNumbers) {
     EXPECT_EQ(user.getUnlockedDockNumbersAsArray(), c.expected) << c.text.value_or("(null)");
   }
 }
+
+TEST(WireReplyRecords, UserMoneyAsAnAmount) {
+  UserADO user;
+  user.money = 123456789;
+  user.moneyZeros = 3;
+  EXPECT_EQ(user.getMoneyCurrencyModel(), CurrencyModel(123456789, 3));
+}

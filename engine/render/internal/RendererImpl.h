@@ -1,6 +1,6 @@
 // Internal to engine/render (names SDL types): the state behind Renderer.
-// WindowBackend builds one on its window's SDL renderer; createOffscreen on a
-// memory surface with the software renderer.
+// WindowBackend builds one on its window's SDL renderer; createOffscreen one
+// around a SoftwareRasterizer, which needs no SDL renderer at all.
 #pragma once
 
 #include <SDL.h>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/render/Renderer.h"
+#include "engine/render/SoftwareRasterizer.h"
 
 namespace engine {
 
@@ -29,8 +30,9 @@ struct Renderer::Impl {
     std::uint64_t lastFrame = 0;
   };
 
-  SDL_Renderer* renderer = nullptr;
-  SDL_Surface* surface = nullptr;  // offscreen target, owned; null for a window
+  SDL_Renderer* renderer = nullptr;  // the window's; null offscreen
+  SDL_Surface* surface = nullptr;    // unused by the kinds above; freed when set
+  std::unique_ptr<SoftwareRasterizer> software;  // offscreen
   int width = 0;
   int height = 0;
   std::uint64_t frame = 0;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
 #include <string>
 
@@ -196,6 +197,29 @@ TEST_F(UserTest, ValuesThatDoNotDecipherOrParseReadAsDefaultsWithTheConstantName
   EXPECT_TRUE(User::getMoney().equalsWith(CurrencyModel(77, 3)));
   User::setUser(5);
   EXPECT_EQ(User::getUserID(), 5);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST(UserSettingsFileTest, ACorruptSettingsFileReadsAsDefaultsAndWorksAfterwards) {
+  testing::ScopedDataContext ctx(testing::ScopedDataContext::Db::TemporaryFile);
+  const auto file = ctx.folder->path() / "settings.json";
+  std::ofstream(file, std::ios::binary) << "{\"half\": \"writ";
+  engine::LogCapture log;
+  DataContext::setSettingsStore(std::make_shared<engine::FileSettingsStore>(file));
+  EXPECT_TRUE(log.contains("could not be read"));
+  EXPECT_TRUE(User::getMoney().isZero());
+  EXPECT_EQ(User::getIntroductionState(), 1);
+  User::setMoney(CurrencyModel(1200, 6));
+  User::setUser(12);
+  // The next run reads what this one wrote.
+  DataContext::setSettingsStore(std::make_shared<engine::FileSettingsStore>(file));
+  EXPECT_TRUE(User::getMoney().equalsWith(CurrencyModel(1200, 6)));
+  EXPECT_EQ(User::getUserID(), 12);
 }
 
 }  // namespace

@@ -260,6 +260,22 @@ TEST_F(EnemyCreationTest, ThreeEnemiesOfWhichTwoShareATypeEndInSlotsThreeAndFour
   EXPECT_GT(pairs, 0);
 }
 
+TEST_F(EnemyCreationTest, TypesAreDrawnAmongTheTemplatesWeakEnough) {
+  storeTemplates();
+  dock(2);
+  // Two enemies for 300: only templates of strength up to 150 (types 0 to 3).
+  std::set<int> drawn;
+  for (std::uint64_t seed = 1; seed <= 30; ++seed) {
+    context.gameplay.seed(seed);
+    const auto battle = EnemyCreation::createBattle(300);
+    ASSERT_TRUE(battle);
+    for (int type : slotTypes(*battle)) {
+      if (type >= 0) drawn.insert(type);
+    }
+  }
+  EXPECT_EQ(drawn, (std::set<int>{0, 1, 2, 3}));
+}
+
 TEST_F(EnemyCreationTest, TheSameSeedGivesTheSameBattle) {
   storeTemplates();
   dock(3);

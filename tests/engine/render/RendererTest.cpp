@@ -186,7 +186,6 @@ TEST_F(RendererTest, PicturesAreUploadedAgainWhenTheirVersionChanges) {
   EXPECT_TRUE(near(at(drawn(list), 50, 40), kRed));
   Painter(*pic).clear(Color::rgba8(0, 0, 255));  // bumps the version
   EXPECT_TRUE(near(at(drawn(list), 50, 40), kBlue));
-  EXPECT_EQ(renderer->cachedTextureCount(), 1u);
 }
 
 TEST_F(RendererTest, BadCommandsAreSkipped) {

@@ -1,0 +1,109 @@
+// Drawing cost of a busy frame: 500 sprites and 200 text lines into a
+// 1920x1080 offscreen picture. The goal is under 8 ms a frame on the
+// development machine, for the draw alone and for building the list from a
+// scene plus drawing it.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Sprite.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/DrawListBuilder.h"
+#include "engine/render/Painter.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+using namespace engine;
+
+namespace {
+constexpr int kSprites = 500;
+constexpr int kTexts = 200;
+
+// Ten different 64x64 pictures, as a screen full of game art would have.
+std::vector<SpritePtr> makeSprites() {
+  std::vector<SpritePtr> out;
+  for (int i = 0; i < 10; ++i) {
+    auto pic = std::make_shared<Picture>(64, 64);
+    Painter p(*pic);
+    p.fillRoundedRect({2, 2, 60, 60}, 12, Color{0.1f * i, 0.5f, 1.0f - 0.1f * i, 1});
+    p.fillCircle({32, 32}, 14, Color::white());
+    auto s = std::make_shared<Sprite>(*makeSprite("bench" + std::to_string(i), pic));
+    s->pixelsPerUnit = 64;
+    out.push_back(s);
+  }
+  return out;
+}
+
+Vec2 spot(int i) { return {static_cast<float>((i * 137) % 1800 + 60), static_cast<float>((i * 71) % 1000 + 40)}; }
+
+void DrawPrebuiltList(benchmark::State& state) {
+  auto renderer = Renderer::createOffscreen(1920, 1080);
+  const auto sprites = makeSprites();
+  DrawList list;
+  for (int i = 0; i < kSprites; ++i) {
+    const float rotation = i % 5 == 0 ? 30.0f : 0.0f;  // every fifth one turned
+    list.addSprite(*sprites[i % sprites.size()], Affine2::trs(spot(i), rotation, {64, 64}, false), Color::white());
+  }
+  for (int i = 0; i < kTexts; ++i) {
+    DrawText t;
+    t.text = "Level " + std::to_string(i) + " - 1.25M";
+    t.fontSize = 28;
+    t.position = spot(i * 3 + 1);
+    t.color = Color::rgba8(255, 230, 120);
+    list.addText(t);
+  }
+  for (auto _ : state) {
+    renderer->draw(list);
+    benchmark::ClobberMemory();
+  }
+  state.counters["ms/frame"] = benchmark::Counter(static_cast<double>(state.iterations()) * 1e-3,
+                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(DrawPrebuiltList)->Unit(benchmark::kMillisecond);
+
+void BuildFromSceneAndDraw(benchmark::State& state) {
+  Engine::instance().reset();
+  Screen::setSize(1920, 1080);
+  auto renderer = Renderer::createOffscreen(1920, 1080);
+  const auto sprites = makeSprites();
+  {
+    Scene scene;
+    scene.createObject("camera")->addComponent<Camera>()->setOrthographicSize(5.4f);
+    for (int i = 0; i < kSprites; ++i) {
+      auto* o = scene.createObject("sprite");
+      const Vec2 p = spot(i);
+      o->transform().setLocalPosition({(p.x - 960.0f) / 100.0f, (p.y - 540.0f) / 100.0f});
+      if (i % 5 == 0) o->transform().setLocalRotation(30.0f);
+      o->addComponent<SpriteRenderer>()->setSprite(sprites[i % sprites.size()]);
+    }
+    auto* canvas = scene.createObject("canvas");
+    canvas->addComponent<Canvas>();
+    for (int i = 0; i < kTexts; ++i) {
+      auto* text = scene.createObject("label", canvas)->addComponent<Text>();
+      text->setText("Level " + std::to_string(i) + " <color=#FFC83C>1.25M</color>");
+      text->setFontSize(28);
+      text->rectTransform().setSizeDelta({360, 40});
+      text->rectTransform().setAnchoredPosition(spot(i * 3 + 1) - Vec2{960, 540});
+    }
+    DrawList list;
+    for (auto _ : state) {
+      DrawListBuilder::build(scene, list);
+      renderer->draw(list);
+      benchmark::ClobberMemory();
+    }
+    state.counters["commands"] = static_cast<double>(list.size());
+  }
+  Engine::instance().reset();
+}
+BENCHMARK(BuildFromSceneAndDraw)->Unit(benchmark::kMillisecond);
+}  // namespace

@@ -1,0 +1,315 @@
+#include "engine/render/SoftwareRasterizer.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/core/Numeric.h"
+#include "engine/ui/FontBackend.h"
+
+namespace engine {
+namespace {
+constexpr std::uint64_t kTextKeepFrames = 120;
+constexpr std::size_t kMaxTexts = 4096;
+
+inline int div255(int x) { return (x + 1 + (x >> 8)) >> 8; }  // exact for 0..65025
+
+std::uint8_t toByte(float v) { return saturatingCast<std::uint8_t>(std::nearbyint(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+struct Rgba8 {
+  int r, g, b, a;
+};
+Rgba8 bytesOf(Color c) { return {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)}; }
+
+// Source-over with straight alpha, as SDL's blend mode: the colour is
+// weighted by the source alpha, the target's alpha gathers coverage.
+inline void blend(std::uint8_t* d, int r, int g, int b, int a) {
+  if (a <= 0) return;
+  if (a >= 255) {
+    d[0] = static_cast<std::uint8_t>(r);
+    d[1] = static_cast<std::uint8_t>(g);
+    d[2] = static_cast<std::uint8_t>(b);
+    d[3] = 255;
+    return;
+  }
+  const int ia = 255 - a;
+  d[0] = static_cast<std::uint8_t>(div255(r * a + d[0] * ia));
+  d[1] = static_cast<std::uint8_t>(div255(g * a + d[1] * ia));
+  d[2] = static_cast<std::uint8_t>(div255(b * a + d[2] * ia));
+  d[3] = static_cast<std::uint8_t>(a + div255(d[3] * ia));
+}
+
+struct PictureSampler {
+  const std::uint8_t* pixels;
+  int width, height;
+  Rgba8 tint;
+  bool white;
+  void operator()(int tx, int ty, std::uint8_t* d) const {
+    const std::uint8_t* p = pixels + (static_cast<std::size_t>(ty) * width + tx) * 4;
+    if (white) {
+      blend(d, p[0], p[1], p[2], p[3]);
+    } else {
+      const int a = div255(p[3] * tint.a);
+      if (a > 0) blend(d, div255(p[0] * tint.r), div255(p[1] * tint.g), div255(p[2] * tint.b), a);
+    }
+  }
+};
+
+struct MaskSampler {
+  const std::uint8_t* alpha;
+  int width, height;
+  Rgba8 color;
+  void operator()(int tx, int ty, std::uint8_t* d) const {
+    const int m = alpha[static_cast<std::size_t>(ty) * width + tx];
+    if (m) blend(d, color.r, color.g, color.b, div255(m * color.a));
+  }
+};
+
+struct SolidSampler {
+  int width = 1, height = 1;
+  Rgba8 color;
+  void operator()(int, int, std::uint8_t* d) const { blend(d, color.r, color.g, color.b, color.a); }
+};
+
+bool finite(const Affine2& t) {
+  return std::isfinite(t.a) && std::isfinite(t.b) && std::isfinite(t.c) && std::isfinite(t.d) && std::isfinite(t.tx) &&
+         std::isfinite(t.ty);
+}
+
+// Fills the target pixels whose centres fall inside the quad `local` placed
+// by `toScreen`, each from the texel of `source` it maps to (nearest).
+template <typename Sampler>
+void rasterQuad(Picture& target, int cx0, int cy0, int cx1, int cy1, const Rect& local, const Affine2& toScreen,
+                const Rect& source, const Sampler& sample) {
+  if (!finite(toScreen) || local.width == 0.0f || local.height == 0.0f) return;
+  const float det = toScreen.a * toScreen.d - toScreen.b * toScreen.c;
+  if (!(std::fabs(det) > 1e-12f) || !std::isfinite(det)) return;
+  const float H = static_cast<float>(target.height);
+  float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+  const Vec2 corners[4] = {{local.x, local.y}, {local.x + local.width, local.y},
+                           {local.x + local.width, local.y + local.height}, {local.x, local.y + local.height}};
+  for (const Vec2& c : corners) {
+    const Vec2 s = toScreen.apply(c);
+    minX = std::min(minX, s.x);
+    maxX = std::max(maxX, s.x);
+    minY = std::min(minY, H - s.y);
+    maxY = std::max(maxY, H - s.y);
+  }
+  if (!(maxX > minX) || !(maxY > minY)) return;
+  const int x0 = std::max(cx0, saturatingCast<int>(std::floor(minX)));
+  const int x1 = std::min(cx1, saturatingCast<int>(std::ceil(maxX)));
+  const int y0 = std::max(cy0, saturatingCast<int>(std::floor(minY)));
+  const int y1 = std::min(cy1, saturatingCast<int>(std::ceil(maxY)));
+  if (x0 >= x1 || y0 >= y1) return;
+
+  // Target pixel -> (u, v) in the unit square of the quad, v upwards.
+  Affine2 flip;
+  flip.d = -1.0f;
+  flip.ty = H;
+  Affine2 unit;
+  unit.a = 1.0f / local.width;
+  unit.d = 1.0f / local.height;
+  unit.tx = -local.x / local.width;
+  unit.ty = -local.y / local.height;
+  const Affine2 uv = unit * (toScreen.inverse() * flip);
+  if (!finite(uv)) return;
+  const int tw = sample.width, th = sample.height;
+  for (int py = y0; py < y1; ++py) {
+    const float cy = static_cast<float>(py) + 0.5f;
+    const float cx = static_cast<float>(x0) + 0.5f;
+    float u = uv.a * cx + uv.c * cy + uv.tx;
+    float v = uv.b * cx + uv.d * cy + uv.ty;
+    std::uint8_t* d = target.pixel(x0, py);
+    for (int px = x0; px < x1; ++px, u += uv.a, v += uv.b, d += 4) {
+      if (!(u >= 0.0f && u < 1.0f && v >= 0.0f && v < 1.0f)) continue;
+      const int tx = std::clamp(static_cast<int>(std::floor(source.x + u * source.width)), 0, tw - 1);
+      const int ty = std::clamp(static_cast<int>(std::floor(source.y + (1.0f - v) * source.height)), 0, th - 1);
+      sample(tx, ty, d);
+    }
+  }
+}
+}  // namespace
+
+SoftwareRasterizer::SoftwareRasterizer(int width, int height) : target_(width, height) {}
+
+void SoftwareRasterizer::draw(const DrawList& list) {
+  ++frame_;
+  const Rgba8 bg = bytesOf(list.background);
+  const std::uint8_t px[4] = {static_cast<std::uint8_t>(bg.r), static_cast<std::uint8_t>(bg.g),
+                              static_cast<std::uint8_t>(bg.b), static_cast<std::uint8_t>(bg.a)};
+  const std::size_t rowBytes = static_cast<std::size_t>(target_.width) * 4;
+  if (target_.height > 0 && rowBytes > 0) {
+    for (std::size_t i = 0; i < rowBytes; i += 4) std::memcpy(&target_.rgba[i], px, 4);
+    for (int y = 1; y < target_.height; ++y) std::memcpy(&target_.rgba[y * rowBytes], target_.rgba.data(), rowBytes);
+  }
+  clips_.clear();
+  clip_ = {0, 0, target_.width, target_.height};
+  for (const DrawCommand& cmd : list.commands()) {
+    const bool visible = clip_.x0 < clip_.x1 && clip_.y0 < clip_.y1;
+    if (const auto* q = std::get_if<DrawQuad>(&cmd)) {
+      if (visible) drawQuad(*q);
+    } else if (const auto* t = std::get_if<DrawText>(&cmd)) {
+      if (visible) drawText(*t);
+    } else if (const auto* p = std::get_if<DrawPolygon>(&cmd)) {
+      if (visible) drawPolygon(*p);
+    } else if (const auto* c = std::get_if<DrawClipPush>(&cmd)) {
+      pushClip(c->rect);
+    } else {
+      popClip();
+    }
+  }
+  ++target_.version;
+  evictTexts();
+}
+
+void SoftwareRasterizer::drawQuad(const DrawQuad& q) {
+  const Rgba8 c = bytesOf(q.color);
+  if (c.a == 0) return;
+  if (!q.picture) {
+    rasterQuad(target_, clip_.x0, clip_.y0, clip_.x1, clip_.y1, q.local, q.transform, Rect{0, 0, 1, 1},
+               SolidSampler{1, 1, c});
+    return;
+  }
+  const Picture& pic = *q.picture;
+  if (pic.width < 1 || pic.height < 1 || pic.rgba.size() != static_cast<std::size_t>(pic.width) * pic.height * 4) return;
+  const bool white = c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
+  rasterQuad(target_, clip_.x0, clip_.y0, clip_.x1, clip_.y1, q.local, q.transform, q.source,
+             PictureSampler{pic.rgba.data(), pic.width, pic.height, c, white});
+}
+
+void SoftwareRasterizer::drawPolygon(const DrawPolygon& p) {
+  const Rgba8 c = bytesOf(p.color);
+  if (c.a == 0 || p.points.size() < 3) return;
+  const float H = static_cast<float>(target_.height);
+  struct Edge {
+    float x0, y0, x1, y1;
+    int dir;
+  };
+  std::vector<Edge> edges;
+  float minY = 1e30f, maxY = -1e30f;
+  const std::size_t n = p.points.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    const Vec2 a = p.points[i], b = p.points[(i + 1) % n];
+    if (!std::isfinite(a.x) || !std::isfinite(a.y) || !std::isfinite(b.x) || !std::isfinite(b.y)) return;
+    const float ay = H - a.y, by = H - b.y;
+    if (ay == by) continue;
+    edges.push_back({a.x, ay, b.x, by, by > ay ? 1 : -1});
+    minY = std::min({minY, ay, by});
+    maxY = std::max({maxY, ay, by});
+  }
+  if (edges.empty()) return;
+  const int y0 = std::max(clip_.y0, saturatingCast<int>(std::floor(minY)));
+  const int y1 = std::min(clip_.y1, saturatingCast<int>(std::ceil(maxY)));
+  std::vector<std::pair<float, int>> crossings;
+  for (int py = y0; py < y1; ++py) {
+    const float cy = static_cast<float>(py) + 0.5f;
+    crossings.clear();
+    for (const Edge& e : edges) {
+      if (cy < std::min(e.y0, e.y1) || cy >= std::max(e.y0, e.y1)) continue;
+      crossings.emplace_back(e.x0 + (cy - e.y0) * (e.x1 - e.x0) / (e.y1 - e.y0), e.dir);
+    }
+    std::sort(crossings.begin(), crossings.end());
+    int winding = 0;
+    for (std::size_t k = 0; k + 1 < crossings.size(); ++k) {
+      winding += crossings[k].second;
+      if (winding == 0) continue;
+      const int xa = std::max(clip_.x0, saturatingCast<int>(std::ceil(crossings[k].first - 0.5f)));
+      const int xb = std::min(clip_.x1, saturatingCast<int>(std::ceil(crossings[k + 1].first - 0.5f)));
+      std::uint8_t* d = xa < xb ? target_.pixel(xa, py) : nullptr;
+      for (int px = xa; px < xb; ++px, d += 4) blend(d, c.r, c.g, c.b, c.a);
+    }
+  }
+}
+
+const SoftwareRasterizer::TextMask* SoftwareRasterizer::maskFor(const DrawText& t, int pixelSize) {
+  std::string key;
+  key.reserve(t.text.size() + 8);
+  key += t.face == FontFace::Bold ? 'b' : 'r';
+  key += std::to_string(pixelSize);
+  key += '\x1f';
+  key += t.text;
+  auto it = texts_.find(key);
+  if (it == texts_.end()) {
+    TTF_Font* font = FontBackend::font(t.face, pixelSize);
+    if (!font) return nullptr;
+    SDL_Surface* s = TTF_RenderUTF8_Blended(font, t.text.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!s) return nullptr;
+    SDL_Surface* argb = s->format->format == SDL_PIXELFORMAT_ARGB8888 ? s : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    TextMask mask;
+    if (argb) {
+      mask.width = argb->w;
+      mask.height = argb->h;
+      mask.alpha.resize(static_cast<std::size_t>(argb->w) * argb->h);
+      SDL_LockSurface(argb);
+      for (int y = 0; y < argb->h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) + y * argb->pitch);
+        for (int x = 0; x < argb->w; ++x) mask.alpha[static_cast<std::size_t>(y) * argb->w + x] = static_cast<std::uint8_t>(row[x] >> 24);
+      }
+      SDL_UnlockSurface(argb);
+      if (argb != s) SDL_FreeSurface(argb);
+    }
+    SDL_FreeSurface(s);
+    if (mask.width < 1 || mask.height < 1) return nullptr;
+    it = texts_.emplace(std::move(key), std::move(mask)).first;
+  }
+  it->second.lastFrame = frame_;
+  return &it->second;
+}
+
+void SoftwareRasterizer::drawText(const DrawText& t) {
+  if (t.text.empty() || !finite(t.transform) || !(t.fontSize > 0.0f)) return;
+  const Rgba8 c = bytesOf(t.color);
+  if (c.a == 0) return;
+  Affine2 m = t.transform;
+  const float scale = std::sqrt(std::fabs(m.a * m.d - m.b * m.c));
+  const float exact = t.fontSize * scale;
+  if (!(exact >= 0.5f) || !std::isfinite(exact)) return;
+  const int pixelSize = std::clamp(saturatingCast<int>(std::nearbyint(exact)), 1, 512);
+  const TextMask* mask = maskFor(t, pixelSize);
+  if (!mask) return;
+  const float k = t.fontSize / static_cast<float>(pixelSize);  // mask pixel -> local unit
+  const Rect local{t.position.x, t.position.y - static_cast<float>(mask->height) * k,
+                   static_cast<float>(mask->width) * k, static_cast<float>(mask->height) * k};
+  if (std::fabs(m.b) < 1e-6f && std::fabs(m.c) < 1e-6f) {
+    // Upright: put the line's top-left on a pixel corner so glyphs stay crisp.
+    const Vec2 topLeft = m.apply({local.x, local.y + local.height});
+    m.tx += std::nearbyint(topLeft.x) - topLeft.x;
+    m.ty += std::nearbyint(topLeft.y) - topLeft.y;
+  }
+  rasterQuad(target_, clip_.x0, clip_.y0, clip_.x1, clip_.y1, local, m,
+             Rect{0, 0, static_cast<float>(mask->width), static_cast<float>(mask->height)},
+             MaskSampler{mask->alpha.data(), mask->width, mask->height, c});
+}
+
+void SoftwareRasterizer::pushClip(Rect r) {
+  clips_.push_back(clip_);
+  const float H = static_cast<float>(target_.height);
+  ClipRect next{0, 0, 0, 0};
+  if (std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.width) && std::isfinite(r.height)) {
+    next.x0 = std::max(clip_.x0, saturatingCast<int>(std::floor(r.x)));
+    next.x1 = std::min(clip_.x1, saturatingCast<int>(std::ceil(r.x + r.width)));
+    next.y0 = std::max(clip_.y0, saturatingCast<int>(std::floor(H - (r.y + r.height))));
+    next.y1 = std::min(clip_.y1, saturatingCast<int>(std::ceil(H - r.y)));
+  }
+  clip_ = next;
+}
+
+void SoftwareRasterizer::popClip() {
+  if (clips_.empty()) return;  // an unbalanced pop changes nothing
+  clip_ = clips_.back();
+  clips_.pop_back();
+}
+
+void SoftwareRasterizer::evictTexts() {
+  if (frame_ % 60 != 0 && texts_.size() <= kMaxTexts) return;
+  for (auto it = texts_.begin(); it != texts_.end();) {
+    const bool stale = it->second.lastFrame + kTextKeepFrames < frame_ ||
+                       (texts_.size() > kMaxTexts && it->second.lastFrame != frame_);
+    it = stale ? texts_.erase(it) : std::next(it);
+  }
+}
+
+}  // namespace engine
