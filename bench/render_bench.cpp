@@ -66,8 +66,6 @@ void DrawPrebuiltList(benchmark::State& state) {
     renderer->draw(list);
     benchmark::ClobberMemory();
   }
-  state.counters["ms/frame"] = benchmark::Counter(static_cast<double>(state.iterations()) * 1e-3,
-                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(DrawPrebuiltList)->Unit(benchmark::kMillisecond);
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include "data/LootboxModel.h"
 
 #include "data/GlobalConstants.h"
@@ -25,7 +26,8 @@ std::uint16_t LootboxModel::remainingDuration() const {
   const std::uint64_t now = GlobalConstants::getUTCTime();
   const std::uint64_t end = unlockEnd(*this);
   if (now >= end) return 0;
-  return static_cast<std::uint16_t>(end - now);  // end - now <= duration
+  // A clock set back before the start must not make the wait longer than the box's own duration.
+  return static_cast<std::uint16_t>(std::min<std::uint64_t>(end - now, duration));
 }
 
 const SqlTable<LootboxModel>& LootboxModel::descriptor() {

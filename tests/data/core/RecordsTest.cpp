@@ -70,6 +70,7 @@ TEST_F(RecordsTest, LootboxStates) {
       {start, start + 599, false, true, 1},
       {start, start + 600, true, false, 0},   // ended
       {start, start + 90'000, true, false, 0},  // ended while the game was away
+      {start, start - 100'000, false, true, 600},  // clock set back: never longer than the box's duration
   };
   for (const auto& c : cases) {
     LootboxModel box;

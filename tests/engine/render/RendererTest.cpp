@@ -22,13 +22,6 @@ constexpr Rgba kRed{255, 0, 0, 255};
 constexpr Rgba kGreen{0, 255, 0, 255};
 constexpr Rgba kBlue{0, 0, 255, 255};
 
-Affine2 translate(float x, float y) {
-  Affine2 m;
-  m.tx = x;
-  m.ty = y;
-  return m;
-}
-
 // Left half red, right half green, 8x8.
 std::shared_ptr<Picture> halves() {
   auto p = std::make_shared<Picture>(8, 8);

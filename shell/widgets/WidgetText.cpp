@@ -1,0 +1,30 @@
+#include "shell/widgets/WidgetText.h"
+
+namespace game {
+
+std::string WidgetText::fill(std::string_view pattern, const std::vector<std::string>& args) {
+  std::string out;
+  out.reserve(pattern.size() + 16);
+  std::size_t i = 0;
+  while (i < pattern.size()) {
+    if (pattern[i] == '{') {
+      std::size_t j = i + 1;
+      std::size_t index = 0;
+      // At most six digits, so a long run of digits cannot overflow the index.
+      while (j < pattern.size() && j - i <= 6 && pattern[j] >= '0' && pattern[j] <= '9') {
+        index = index * 10 + static_cast<std::size_t>(pattern[j] - '0');
+        ++j;
+      }
+      if (j > i + 1 && j < pattern.size() && pattern[j] == '}' && index < args.size()) {
+        out += args[index];
+        i = j + 1;
+        continue;
+      }
+    }
+    out.push_back(pattern[i]);
+    ++i;
+  }
+  return out;
+}
+
+}  // namespace game
