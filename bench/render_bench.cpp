@@ -38,7 +38,7 @@ std::vector<SpritePtr> makeSprites() {
     p.fillRoundedRect({2, 2, 60, 60}, 12, Color{0.1f * i, 0.5f, 1.0f - 0.1f * i, 1});
     p.fillCircle({32, 32}, 14, Color::white());
     auto s = std::make_shared<Sprite>(*makeSprite("bench" + std::to_string(i), pic));
-    s->pixelsPerUnit = 64;
+    s->pixelsPerUnit = 100;  // 64 screen pixels under a camera of 100 pixels per unit
     out.push_back(s);
   }
   return out;
@@ -52,7 +52,7 @@ void DrawPrebuiltList(benchmark::State& state) {
   DrawList list;
   for (int i = 0; i < kSprites; ++i) {
     const float rotation = i % 5 == 0 ? 30.0f : 0.0f;  // every fifth one turned
-    list.addSprite(*sprites[i % sprites.size()], Affine2::trs(spot(i), rotation, {64, 64}, false), Color::white());
+    list.addSprite(*sprites[i % sprites.size()], Affine2::trs(spot(i), rotation, {100, 100}, false), Color::white());
   }
   for (int i = 0; i < kTexts; ++i) {
     DrawText t;

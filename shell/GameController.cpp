@@ -1,6 +1,8 @@
 #include "shell/GameController.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <chrono>
 #include <cstdio>
 #include <limits>
@@ -31,6 +33,10 @@
 #include "server/wire/PutUserIncreasePlayDurationRequestACO.h"
 #include "server/wire/PutUserUnlockedDockNumbersRequestACO.h"
 #include "server/wire/UserIncreaseCampaignLevelRequest.h"
+#include "shell/CurrencyAnimationController.h"
+#include "shell/InfoBanner.h"
+#include "shell/PopUpController.h"
+#include "shell/PopUpUsername.h"
 #include "shell/SceneParameters.h"
 #include "shell/ShellHooks.h"
 #include "shell/TextFormat.h"
@@ -43,43 +49,6 @@ constexpr const char* kCaller = "GameController";
 std::uint32_t secondsBetween(std::uint32_t from, std::uint32_t to) { return to >= from ? to - from : 0u; }
 
 }  // namespace
-
-// What the game state asks of the pop-up host, the counters' coins and the
-// info banner, which live beside it in the shell.
-namespace seams {
-
-void connectCurrencyAnimation(GameController& gameController, engine::GameObject* layer) {
-  (void)gameController;
-  (void)layer;
-}
-
-float startCashAnimation(GameController& gameController, engine::GameObject* layer, const CurrencyModel& value,
-                         engine::Vec2 startPosition, float startSize) {
-  (void)layer;
-  (void)startPosition;
-  (void)startSize;
-  // Without the flying coins the money arrives at once.
-  gameController.increaseMoney(value);
-  return 0.0f;
-}
-
-void offerIdleCash(const IdleCashOffer& offer) {
-  (void)offer;
-  engine::Log::warning("no idle-cash pop-up is installed; offer not shown");
-}
-
-engine::GameObject* createInfoBanner(engine::GameObject* overlay, const std::string& text) {
-  (void)overlay;
-  (void)text;
-  return nullptr;
-}
-
-void askForUserName(IBattleFinishHandler* battleFinishHandler, const BattleModel& battleModel) {
-  (void)battleFinishHandler;
-  (void)battleModel;
-}
-
-}  // namespace seams
 
 engine::Event<CurrencyModel>& GameController::eventOnMoneyChanged() {
   static engine::Event<CurrencyModel> e;
@@ -160,7 +129,10 @@ void GameController::setup() {
   const int screenWidth = engine::Screen::width();
   orientationScreenWidthRatio_ = screenWidth > 0 ? orientationMainCanvasWidth_ / static_cast<float>(screenWidth) : 1.0f;
 
-  seams::connectCurrencyAnimation(*this, currencyAnimationLayer.get());
+  if (engine::GameObject* layer = currencyAnimationLayer.get()) {
+    if (auto* coins = layer->getComponent<CurrencyAnimationController>())
+      coins->gameController = handle<GameController>();
+  }
   setupUserData(SceneParameters::getMainAppStartResponse());
   if (ApiRequest* request = api()) request->setSessionID(SceneParameters::getMainSessionID());
 }
@@ -266,7 +238,15 @@ void GameController::decreaseMoney(const CurrencyModel& value) {
   moneyChanged();
 }
 float GameController::increaseMoneyAnimated(const CurrencyModel& value, engine::Vec2 startPosition, float startSize) {
-  return seams::startCashAnimation(*this, currencyAnimationLayer.get(), value, startPosition, startSize);
+  engine::GameObject* layer = currencyAnimationLayer.get();
+  auto* coins = layer ? layer->getComponent<CurrencyAnimationController>() : nullptr;
+  if (!coins) {
+    // Money is never dropped for want of an animation.
+    engine::Log::warning("no currency animation layer; money credited at once");
+    increaseMoney(value);
+    return 0.0f;
+  }
+  return coins->startCashAnimation(value, startPosition, startSize);
 }
 void GameController::increaseScrew(const CurrencyModel& value) {
   screw_ = screw_.add(value);
@@ -406,7 +386,21 @@ void GameController::handleIdleCash(std::uint32_t seconds) {
   offer.seconds = seconds;
   if (offer.money.isZero()) return;
   engine::Log::info(TextFormat::format("Idle seconds: {0}", seconds));
-  seams::offerIdleCash(offer);
+  const auto& fill = ShellHooks::idleCashPopUp();
+  PopUpController* popUps = PopUpController::find();
+  if (!fill || !popUps) {
+    engine::Log::warning("the idle-cash pop-up is not available; offer not shown");
+    return;
+  }
+  // An offer that arrives while the previous one is still open joins it,
+  // so no earned cash is lost by replacing the pop-up.
+  if (popUps->isPopUpTypeOpen(GlobalConstants::POPUP_TYPE_IDLECASH)) {
+    if (engine::GameObject* open = popUps->currentPopUp()) {
+      fill(*open, offer, true);
+      return;
+    }
+  }
+  if (engine::GameObject* content = popUps->showPopUp(GlobalConstants::POPUP_TYPE_IDLECASH)) fill(*content, offer, false);
 }
 
 // --- banner and waiting overlay ---
@@ -414,8 +408,12 @@ void GameController::handleIdleCash(std::uint32_t seconds) {
 void GameController::showInfoBanner(const std::string& text) {
   if (engine::GameObject* old = currentInfoBanner_.get()) old->destroy();
   currentInfoBanner_.reset();
-  engine::GameObject* banner = seams::createInfoBanner(infoBannerOverlay.get(), text);
-  if (banner) currentInfoBanner_ = banner->handle();
+  engine::GameObject* overlay = infoBannerOverlay.get();
+  if (!overlay) {
+    engine::Log::warning("no info-banner layer; banner not shown: " + text);
+    return;
+  }
+  if (InfoBanner* banner = InfoBanner::create(*overlay, text)) currentInfoBanner_ = banner->gameObject().handle();
 }
 
 void GameController::showStartApiCallLoading() {
@@ -438,7 +436,14 @@ void GameController::startBattle(IUnitEventHandler* unitEventHandler, IBattleFin
                                  const BattleModel* battleModel) {
   if (!battleModel) return;
   if (battleModel->battleType == GameConstants::BATTLE_TYPE_ENEMY && userName_.empty()) {
-    seams::askForUserName(battleFinishHandler, *battleModel);
+    PopUpController* popUps = PopUpController::find();
+    auto* popUp = popUps ? popUps->showPopUp<PopUpUsername>(GlobalConstants::POPUP_TYPE_USERNAME) : nullptr;
+    if (!popUp) {
+      engine::Log::error("the user-name pop-up could not be shown; enemy battle not started");
+      return;
+    }
+    popUp->battleFinishHandler = battleFinishHandler;
+    popUp->battleModel = *battleModel;
     return;
   }
   const auto& screen = ShellHooks::battleScreen();

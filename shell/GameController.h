@@ -44,8 +44,6 @@ class GameController : public engine::Behaviour, public IGameStateHooks {
   // How long the calls sent at quit may take to go out.
   static constexpr double QUIT_SEND_SECONDS = 2.0;
   static constexpr float WAITING_SPACESHIP_DEGREES_PER_SECOND = -150.0f;
-  // Template of the info banner, placed under infoBannerOverlay.
-  static constexpr const char* INFO_BANNER_TEMPLATE = "Prefabs/InfoBanner";
 
   // Scene references, set by the scene builder before setup().
   engine::Handle<engine::GameObject> bullets;

@@ -33,7 +33,7 @@ class ArtRegistry {
   static std::vector<std::string> names();
 
   // Draws every registered painter into a fresh picture and puts the sprite
-  // into the SpriteRegistry. A spec with a size below 1 pixel is skipped with
+  // into the SpriteRegistry. An ArtSpec with a size below 1 pixel is skipped with
   // a log line. Returns how many sprites were drawn.
   static int drawAll();
   // Draws one (false, with a log line, when none has that name).

@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -24,37 +25,67 @@ struct Rgba8 {
 };
 Rgba8 bytesOf(Color c) { return {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)}; }
 
-// Source-over with straight alpha, as SDL's blend mode: the colour is
-// weighted by the source alpha, the target's alpha gathers coverage.
-inline void blend(std::uint8_t* d, int r, int g, int b, int a) {
-  if (a <= 0) return;
-  if (a >= 255) {
-    d[0] = static_cast<std::uint8_t>(r);
-    d[1] = static_cast<std::uint8_t>(g);
-    d[2] = static_cast<std::uint8_t>(b);
-    d[3] = 255;
-    return;
-  }
-  const int ia = 255 - a;
-  d[0] = static_cast<std::uint8_t>(div255(r * a + d[0] * ia));
-  d[1] = static_cast<std::uint8_t>(div255(g * a + d[1] * ia));
-  d[2] = static_cast<std::uint8_t>(div255(b * a + d[2] * ia));
-  d[3] = static_cast<std::uint8_t>(a + div255(d[3] * ia));
+inline std::uint32_t load32(const std::uint8_t* p) {
+  std::uint32_t v;
+  std::memcpy(&v, p, 4);
+  return v;
+}
+inline void store32(std::uint8_t* p, std::uint32_t v) { std::memcpy(p, &v, 4); }
+
+// Packs bytes in memory order R, G, B, A (the pictures' order) into a word.
+inline std::uint32_t pack(int r, int g, int b, int a) {
+  return static_cast<std::uint32_t>(r) | static_cast<std::uint32_t>(g) << 8 | static_cast<std::uint32_t>(b) << 16 |
+         static_cast<std::uint32_t>(a) << 24;
 }
 
+// Source-over with straight alpha, as SDL's blend mode: every channel of the
+// target moves towards the source by the source alpha `a`, and the target's
+// alpha gathers coverage (the source word carries 255 there). Two channels
+// are worked at once in 16-bit lanes, with an exact division by 255.
+inline std::uint32_t blendWord(std::uint32_t dst, std::uint32_t opaqueSrc, std::uint32_t a) {
+  const std::uint32_t ia = 255 - a;
+  std::uint32_t rb = (opaqueSrc & 0x00FF00FFu) * a + (dst & 0x00FF00FFu) * ia + 0x00800080u;
+  rb = ((rb + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+  std::uint32_t ga = ((opaqueSrc >> 8) & 0x00FF00FFu) * a + ((dst >> 8) & 0x00FF00FFu) * ia + 0x00800080u;
+  ga = (ga + ((ga >> 8) & 0x00FF00FFu)) & 0xFF00FF00u;
+  return rb | ga;
+}
+
+constexpr std::uint32_t kAlphaMask = 0xFF000000u;  // the A byte, on this little-endian word
+static_assert(std::endian::native == std::endian::little, "the pixel words assume little-endian bytes");
+
+inline void blend(std::uint8_t* d, std::uint32_t opaqueSrc, std::uint32_t a) {
+  if (a == 0) return;
+  store32(d, a >= 255 ? (opaqueSrc | kAlphaMask) : blendWord(load32(d), opaqueSrc | kAlphaMask, a));
+}
+
+enum class Tint { None, AlphaOnly, Full };
+
+// The tint is a template argument so that the per-pixel loops carry no test for it.
+template <Tint kTint>
 struct PictureSampler {
   const std::uint8_t* pixels;
   int width, height;
   Rgba8 tint;
-  bool white;
-  void operator()(int tx, int ty, std::uint8_t* d) const {
-    const std::uint8_t* p = pixels + (static_cast<std::size_t>(ty) * width + tx) * 4;
-    if (white) {
-      blend(d, p[0], p[1], p[2], p[3]);
+  void put(const std::uint8_t* p, std::uint8_t* d) const {
+    const std::uint32_t texel = load32(p);
+    if constexpr (kTint == Tint::None) {
+      blend(d, texel, texel >> 24);
+    } else if constexpr (kTint == Tint::AlphaOnly) {
+      blend(d, texel, static_cast<std::uint32_t>(div255(p[3] * tint.a)));
     } else {
       const int a = div255(p[3] * tint.a);
-      if (a > 0) blend(d, div255(p[0] * tint.r), div255(p[1] * tint.g), div255(p[2] * tint.b), a);
+      if (a > 0) blend(d, pack(div255(p[0] * tint.r), div255(p[1] * tint.g), div255(p[2] * tint.b), 255), a);
     }
+  }
+  void operator()(int tx, int ty, std::uint8_t* d) const {
+    put(pixels + (static_cast<std::size_t>(ty) * width + tx) * 4, d);
+  }
+  // `count` target pixels from texel (tx, ty) on, one texel each, left to right or mirrored.
+  void row(int tx, int ty, int direction, std::uint8_t* d, int count) const {
+    const std::uint8_t* p = pixels + (static_cast<std::size_t>(ty) * width + tx) * 4;
+    const std::ptrdiff_t step = direction * 4;
+    for (int i = 0; i < count; ++i, p += step, d += 4) put(p, d);
   }
 };
 
@@ -62,16 +93,29 @@ struct MaskSampler {
   const std::uint8_t* alpha;
   int width, height;
   Rgba8 color;
+  std::uint32_t word;
+  std::uint32_t coverage(int m) const {
+    return color.a == 255 ? static_cast<std::uint32_t>(m) : static_cast<std::uint32_t>(div255(m * color.a));
+  }
   void operator()(int tx, int ty, std::uint8_t* d) const {
     const int m = alpha[static_cast<std::size_t>(ty) * width + tx];
-    if (m) blend(d, color.r, color.g, color.b, div255(m * color.a));
+    if (m) blend(d, word, coverage(m));
+  }
+  void row(int tx, int ty, int direction, std::uint8_t* d, int count) const {
+    const std::uint8_t* p = alpha + static_cast<std::size_t>(ty) * width + tx;
+    for (int i = 0; i < count; ++i, p += direction, d += 4)
+      if (*p) blend(d, word, coverage(*p));
   }
 };
 
 struct SolidSampler {
   int width = 1, height = 1;
-  Rgba8 color;
-  void operator()(int, int, std::uint8_t* d) const { blend(d, color.r, color.g, color.b, color.a); }
+  std::uint32_t word;
+  std::uint32_t alpha;
+  void operator()(int, int, std::uint8_t* d) const { blend(d, word, alpha); }
+  void row(int, int, int, std::uint8_t* d, int count) const {
+    for (int i = 0; i < count; ++i, d += 4) blend(d, word, alpha);
+  }
 };
 
 bool finite(const Affine2& t) {
@@ -117,16 +161,53 @@ void rasterQuad(Picture& target, int cx0, int cy0, int cx1, int cy1, const Rect&
   const Affine2 uv = unit * (toScreen.inverse() * flip);
   if (!finite(uv)) return;
   const int tw = sample.width, th = sample.height;
+  // Texel coordinates step linearly along a row, like u and v.
+  const float du = uv.a, dv = uv.b;
+  const float dfx = du * source.width, dfy = -dv * source.height;
+  const float texMaxX = static_cast<float>(tw - 1), texMaxY = static_cast<float>(th - 1);
   for (int py = y0; py < y1; ++py) {
     const float cy = static_cast<float>(py) + 0.5f;
     const float cx = static_cast<float>(x0) + 0.5f;
     float u = uv.a * cx + uv.c * cy + uv.tx;
     float v = uv.b * cx + uv.d * cy + uv.ty;
-    std::uint8_t* d = target.pixel(x0, py);
-    for (int px = x0; px < x1; ++px, u += uv.a, v += uv.b, d += 4) {
-      if (!(u >= 0.0f && u < 1.0f && v >= 0.0f && v < 1.0f)) continue;
-      const int tx = std::clamp(static_cast<int>(std::floor(source.x + u * source.width)), 0, tw - 1);
-      const int ty = std::clamp(static_cast<int>(std::floor(source.y + (1.0f - v) * source.height)), 0, th - 1);
+    // The run of this row inside the quad: where 0 <= u < 1 and 0 <= v < 1.
+    float first = 0.0f, last = static_cast<float>(x1 - x0);
+    auto limit = [&](float f, float df) {
+      if (df == 0.0f) {
+        if (!(f >= 0.0f && f < 1.0f)) last = -1.0f;
+        return;
+      }
+      const float a = -f / df, b = (1.0f - f) / df;  // steps where f crosses 0 and 1
+      first = std::max(first, std::ceil(std::min(a, b)));
+      last = std::min(last, std::ceil(std::max(a, b)));
+    };
+    limit(u, du);
+    limit(v, dv);
+    if (!(last > first)) continue;
+    const int i0 = static_cast<int>(first), i1 = static_cast<int>(last);
+    float fx = source.x + (u + du * first) * source.width;
+    float fy = source.y + (1.0f - (v + dv * first)) * source.height;
+    std::uint8_t* d = target.pixel(x0 + i0, py);
+    if (dfy == 0.0f) {
+      // Upright (or only mirrored): one texel row, columns stepped in 16.16 fixed point.
+      const int ty = static_cast<int>(std::min(std::max(fy, 0.0f), texMaxY));
+      auto fixed = [](float f) { return static_cast<std::int64_t>(std::nearbyint(f * 65536.0f)); };
+      std::int64_t x = fixed(fx);
+      const std::int64_t step = fixed(dfx);
+      const std::int64_t hi = static_cast<std::int64_t>(tw - 1);
+      const int n = i1 - i0;
+      const std::int64_t firstX = x >> 16, lastX = (x + step * (n - 1)) >> 16;
+      if ((step == 65536 || step == -65536) && firstX >= 0 && firstX <= hi && lastX >= 0 && lastX <= hi) {
+        sample.row(static_cast<int>(firstX), ty, step > 0 ? 1 : -1, d, n);  // one texel per pixel
+        continue;
+      }
+      for (int i = i0; i < i1; ++i, x += step, d += 4) sample(static_cast<int>(std::clamp<std::int64_t>(x >> 16, 0, hi)), ty, d);
+      continue;
+    }
+    for (int i = i0; i < i1; ++i, fx += dfx, fy += dfy, d += 4) {
+      // Clamped before truncation: near the edges a step may land just outside.
+      const int tx = static_cast<int>(std::min(std::max(fx, 0.0f), texMaxX));
+      const int ty = static_cast<int>(std::min(std::max(fy, 0.0f), texMaxY));
       sample(tx, ty, d);
     }
   }
@@ -170,14 +251,21 @@ void SoftwareRasterizer::drawQuad(const DrawQuad& q) {
   if (c.a == 0) return;
   if (!q.picture) {
     rasterQuad(target_, clip_.x0, clip_.y0, clip_.x1, clip_.y1, q.local, q.transform, Rect{0, 0, 1, 1},
-               SolidSampler{1, 1, c});
+               SolidSampler{1, 1, pack(c.r, c.g, c.b, 255), static_cast<std::uint32_t>(c.a)});
     return;
   }
   const Picture& pic = *q.picture;
   if (pic.width < 1 || pic.height < 1 || pic.rgba.size() != static_cast<std::size_t>(pic.width) * pic.height * 4) return;
-  const bool white = c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
-  rasterQuad(target_, clip_.x0, clip_.y0, clip_.x1, clip_.y1, q.local, q.transform, q.source,
-             PictureSampler{pic.rgba.data(), pic.width, pic.height, c, white});
+  const bool rgbWhite = c.r == 255 && c.g == 255 && c.b == 255;
+  if (rgbWhite && c.a == 255)
+    rasterQuad(target_, clip_.x0, clip_.y0, clip_.x1, clip_.y1, q.local, q.transform, q.source,
+               PictureSampler<Tint::None>{pic.rgba.data(), pic.width, pic.height, c});
+  else if (rgbWhite)
+    rasterQuad(target_, clip_.x0, clip_.y0, clip_.x1, clip_.y1, q.local, q.transform, q.source,
+               PictureSampler<Tint::AlphaOnly>{pic.rgba.data(), pic.width, pic.height, c});
+  else
+    rasterQuad(target_, clip_.x0, clip_.y0, clip_.x1, clip_.y1, q.local, q.transform, q.source,
+               PictureSampler<Tint::Full>{pic.rgba.data(), pic.width, pic.height, c});
 }
 
 void SoftwareRasterizer::drawPolygon(const DrawPolygon& p) {
@@ -219,7 +307,8 @@ void SoftwareRasterizer::drawPolygon(const DrawPolygon& p) {
       const int xa = std::max(clip_.x0, saturatingCast<int>(std::ceil(crossings[k].first - 0.5f)));
       const int xb = std::min(clip_.x1, saturatingCast<int>(std::ceil(crossings[k + 1].first - 0.5f)));
       std::uint8_t* d = xa < xb ? target_.pixel(xa, py) : nullptr;
-      for (int px = xa; px < xb; ++px, d += 4) blend(d, c.r, c.g, c.b, c.a);
+      const std::uint32_t word = pack(c.r, c.g, c.b, 255);
+      for (int px = xa; px < xb; ++px, d += 4) blend(d, word, static_cast<std::uint32_t>(c.a));
     }
   }
 }
@@ -281,7 +370,7 @@ void SoftwareRasterizer::drawText(const DrawText& t) {
   }
   rasterQuad(target_, clip_.x0, clip_.y0, clip_.x1, clip_.y1, local, m,
              Rect{0, 0, static_cast<float>(mask->width), static_cast<float>(mask->height)},
-             MaskSampler{mask->alpha.data(), mask->width, mask->height, c});
+             MaskSampler{mask->alpha.data(), mask->width, mask->height, c, pack(c.r, c.g, c.b, 255)});
 }
 
 void SoftwareRasterizer::pushClip(Rect r) {
