@@ -269,7 +269,6 @@ void ApiRequest::triggerStoredApiCalls() {
     replayCursor_ = 0;
   }
   if (storedApiCallRunning_) return;  // the running chain goes on in replay mode
-  cancelInvoke("makeNextQueuedApiCall");
   storedApiCallRunning_ = true;
   makeNextQueuedApiCall();
 }

@@ -9,7 +9,7 @@ namespace game {
 
 class CashController : public CurrencyCounter {
  public:
-  static constexpr const char* SPRITE_ICON = "Counter/Cash";
+  static constexpr const char* SPRITE_ICON = counterart::CASH;
 
   engine::Handle<engine::Image> icon;
 

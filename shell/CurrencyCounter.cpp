@@ -1,5 +1,6 @@
 #include "shell/CurrencyCounter.h"
 
+#include "engine/scene/Scene.h"
 #include "engine/core/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"

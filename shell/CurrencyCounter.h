@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "art/CounterArt.h"
 #include "engine/core/Vec2.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
@@ -23,7 +24,7 @@ class GameController;
 
 class CurrencyCounter : public engine::Behaviour {
  public:
-  static constexpr const char* SPRITE_FRAME = "Counter/Frame";
+  static constexpr const char* SPRITE_FRAME = counterart::FRAME;
   // Size of a counter's frame in reference units.
   static constexpr float WIDTH = 300.0f;
   static constexpr float HEIGHT = 96.0f;

@@ -9,7 +9,7 @@ namespace game {
 
 class DiamondsController : public CurrencyCounter {
  public:
-  static constexpr const char* SPRITE_ICON = "Counter/Diamond";
+  static constexpr const char* SPRITE_ICON = counterart::DIAMOND;
 
   static DiamondsController* create(engine::GameObject& parent);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/Scene.h"
 #include "engine/core/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"

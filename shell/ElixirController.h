@@ -13,9 +13,9 @@ class SpritePart;
 
 class ElixirController : public CurrencyCounter {
  public:
-  static constexpr const char* SPRITE_ICON = "Counter/Elixir";
-  static constexpr const char* SPRITE_BAR = "Counter/ElixirBar";
-  static constexpr const char* SPRITE_BAR_BACK = "Counter/ElixirBarBack";
+  static constexpr const char* SPRITE_ICON = counterart::ELIXIR;
+  static constexpr const char* SPRITE_BAR = counterart::ELIXIR_BAR;
+  static constexpr const char* SPRITE_BAR_BACK = counterart::ELIXIR_BAR_BACK;
 
   engine::Handle<engine::GameObject> capacityStatus;  // the fill bar, with a SpritePart
   engine::Handle<engine::Image> icon;                 // not used by code

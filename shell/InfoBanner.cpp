@@ -35,9 +35,13 @@ void InfoBanner::awake() {
 }
 
 void InfoBanner::start() {
-  if (engine::Text* text = textObject.get()) text->setText(infoText);
+  engine::Text* text = textObject.get();
+  if (text) text->setText(infoText);
   auto* rect = gameObject().getComponent<engine::RectTransform>();
   if (rect) {
+    // The banner is as wide as its text needs, within the screen.
+    if (text) rect->setSizeDelta({std::clamp(text->preferredWidth() + 2.0f * PADDING, MIN_WIDTH, MAX_WIDTH),
+                                  rect->sizeDelta().y});
     movementStartPosition_ = rect->anchoredPosition();
     rect->setLocalScale({0.0f, 0.0f});
   }

@@ -25,6 +25,10 @@ class InfoBanner : public engine::Behaviour {
   static constexpr float ZOOM_OUT_DURATION = 0.2f;
   static constexpr float ZOOM_OUT_DELAY = 1.0f;
   static constexpr float RISE = 80.0f;  // reference units
+  // Width of the banner around its text, in reference units.
+  static constexpr float PADDING = 48.0f;
+  static constexpr float MIN_WIDTH = 420.0f;
+  static constexpr float MAX_WIDTH = 1600.0f;
 
   engine::Handle<engine::Text> textObject;
   std::string infoText;  // already translated

@@ -1,6 +1,7 @@
 #include "shell/LeagueController.h"
 
 #include "data/rules/LeaguePointsStore.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"

@@ -12,7 +12,7 @@ namespace game {
 
 class LeagueController : public CurrencyCounter {
  public:
-  static constexpr const char* SPRITE_ICON = "Counter/League";
+  static constexpr const char* SPRITE_ICON = counterart::LEAGUE;
 
   engine::Handle<engine::Text> pointsValueText;
   engine::Handle<engine::Text> pointsLabelText;

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "art/PopUpArt.h"
 #include "engine/core/Event.h"
 #include "engine/core/Vec2.h"
 #include "engine/scene/Component.h"
@@ -29,12 +30,12 @@ class IPopUpEvents;
 
 class PopUpController : public engine::Behaviour {
  public:
-  // Sprite names of the host's pictures (drawn by the art library).
-  static constexpr const char* SPRITE_FRAME = "PopUp/Frame";
-  static constexpr const char* SPRITE_HEAD = "PopUp/Head";
-  static constexpr const char* SPRITE_BOTTOM_HIGHLIGHT = "PopUp/BottomHighlight";
-  static constexpr const char* SPRITE_CLOSE = "PopUp/Close";
-  static constexpr const char* SPRITE_CLOSE_CROSS = "PopUp/CloseCross";
+  // Sprite names of the host's pictures.
+  static constexpr const char* SPRITE_FRAME = popupart::FRAME;
+  static constexpr const char* SPRITE_HEAD = popupart::HEAD;
+  static constexpr const char* SPRITE_BOTTOM_HIGHLIGHT = popupart::BOTTOM_HIGHLIGHT;
+  static constexpr const char* SPRITE_CLOSE = popupart::CLOSE;
+  static constexpr const char* SPRITE_CLOSE_CROSS = popupart::CLOSE_CROSS;
   // Height of the coloured head and of the dark band, in reference units.
   static constexpr float HEAD_HEIGHT = 110.0f;
   static constexpr float BOTTOM_HIGHLIGHT_HEIGHT = 150.0f;

@@ -51,6 +51,7 @@ class PopUpUsername : public engine::Behaviour, public IPopUpEvents {
 
  private:
   engine::Handle<PopUpController> popUpController_;
+  bool submitted_ = false;
 };
 
 }  // namespace game

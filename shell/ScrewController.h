@@ -8,7 +8,7 @@ namespace game {
 
 class ScrewController : public CurrencyCounter {
  public:
-  static constexpr const char* SPRITE_ICON = "Counter/Screw";
+  static constexpr const char* SPRITE_ICON = counterart::SCREW;
 
   engine::Handle<engine::Image> icon;  // not used by code
 

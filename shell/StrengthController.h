@@ -9,7 +9,7 @@ namespace game {
 
 class StrengthController : public CurrencyCounter {
  public:
-  static constexpr const char* SPRITE_ICON = "Counter/Strength";
+  static constexpr const char* SPRITE_ICON = counterart::STRENGTH;
 
   static StrengthController* create(engine::GameObject& parent);
 

@@ -197,7 +197,10 @@ void rasterQuad(Picture& target, int cx0, int cy0, int cx1, int cy1, const Rect&
       const std::int64_t hi = static_cast<std::int64_t>(tw - 1);
       const int n = i1 - i0;
       const std::int64_t firstX = x >> 16, lastX = (x + step * (n - 1)) >> 16;
-      if ((step == 65536 || step == -65536) && firstX >= 0 && firstX <= hi && lastX >= 0 && lastX <= hi) {
+      // One texel per pixel, give or take rounding that stays under half a texel over the run.
+      const std::int64_t drift = (step < 0 ? -step : step) - 65536;
+      const bool oneToOne = (drift < 0 ? -drift : drift) * n < 32768;
+      if (oneToOne && firstX >= 0 && firstX <= hi && lastX >= 0 && lastX <= hi) {
         sample.row(static_cast<int>(firstX), ty, step > 0 ? 1 : -1, d, n);  // one texel per pixel
         continue;
       }

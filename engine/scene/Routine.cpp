@@ -38,13 +38,17 @@ std::coroutine_handle<> Routine::await_suspend(std::coroutine_handle<> awaiting)
 }
 
 void Routine::WaitAwaiter::await_suspend(Handle h) noexcept {
+  std::unique_ptr<std::function<bool()>> owned(source);
+  source = nullptr;
   detail::RoutineState* s = h.promise().state;
   if (!s) return;
   s->wait = kind;
   switch (kind) {
     case detail::RoutineWait::GameTime: s->due = Time::time() + seconds; break;
     case detail::RoutineWait::RealTime: s->due = Time::realtimeSinceStartup() + seconds; break;
-    case detail::RoutineWait::Condition: s->condition = std::move(condition); break;
+    case detail::RoutineWait::Condition:
+      if (owned) s->condition = std::move(*owned);
+      break;
     default: break;
   }
 }
@@ -64,8 +68,9 @@ void Routine::promise_type::unhandled_exception() noexcept {
 }
 
 Routine::WaitAwaiter Routine::promise_type::await_transform(std::shared_ptr<AsyncOperation> operation) const {
-  if (!operation) return {detail::RoutineWait::NextFrame, 0.0, {}};
-  return {detail::RoutineWait::Condition, 0.0, [op = std::move(operation)] { return op->isDone(); }};
+  if (!operation) return {detail::RoutineWait::NextFrame, 0.0, nullptr};
+  return {detail::RoutineWait::Condition, 0.0,
+          new std::function<bool()>([op = std::move(operation)] { return op->isDone(); })};
 }
 
 }  // namespace engine

@@ -31,8 +31,19 @@ struct WaitSeconds {
 struct WaitSecondsRealtime {
   float seconds;
 };
+// g++ 12 moves temporaries of a co_await expression into the coroutine
+// frame by a bitwise copy and later destroys both copies, so an operand that
+// owns anything (a std::function with captured state) would be freed twice.
+// WaitUntil therefore holds its condition by plain pointer and has no
+// destructor; the routine it is awaited in takes ownership. Construct it only
+// as the operand of co_await. The same holds for the caller's side: a lambda
+// that owns something (captures a shared_ptr or a string by value) goes into
+// a named local first, `auto ready = [p] {...}; co_await WaitUntil{ready};`,
+// never straight into the co_await expression.
 struct WaitUntil {
-  std::function<bool()> condition;
+  template <typename F>
+  WaitUntil(F&& f) : condition(new std::function<bool()>(std::forward<F>(f))) {}  // NOLINT: implicit like braces
+  std::function<bool()>* condition;
 };
 
 namespace detail {
@@ -49,7 +60,9 @@ class Routine {
   struct WaitAwaiter {
     detail::RoutineWait kind;
     double seconds = 0.0;
-    std::function<bool()> condition;
+    // The condition of a WaitUntil, owned here until await_suspend hands it
+    // to the routine's state (a plain pointer for the reason given there).
+    std::function<bool()>* source = nullptr;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Handle h) noexcept;
     void await_resume() const noexcept {}
@@ -75,13 +88,14 @@ class Routine {
     void return_void() const noexcept {}
     void unhandled_exception() noexcept;
 
-    WaitAwaiter await_transform(NextFrame) const noexcept { return {detail::RoutineWait::NextFrame, 0.0, {}}; }
-    WaitAwaiter await_transform(WaitSeconds w) const noexcept { return {detail::RoutineWait::GameTime, w.seconds, {}}; }
+    WaitAwaiter await_transform(NextFrame) const noexcept { return {detail::RoutineWait::NextFrame, 0.0, nullptr}; }
+    WaitAwaiter await_transform(WaitSeconds w) const noexcept { return {detail::RoutineWait::GameTime, w.seconds, nullptr}; }
     WaitAwaiter await_transform(WaitSecondsRealtime w) const noexcept {
-      return {detail::RoutineWait::RealTime, w.seconds, {}};
+      return {detail::RoutineWait::RealTime, w.seconds, nullptr};
     }
     WaitAwaiter await_transform(WaitUntil w) const noexcept {
-      return {detail::RoutineWait::Condition, 0.0, std::move(w.condition)};
+      std::unique_ptr<std::function<bool()>> owned(w.condition);
+      return {detail::RoutineWait::Condition, 0.0, owned.release()};
     }
     // Waits until the scene load is done.
     WaitAwaiter await_transform(std::shared_ptr<AsyncOperation> operation) const;

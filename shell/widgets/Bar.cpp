@@ -36,6 +36,7 @@ Bar* Bar::create(engine::GameObject* parent, engine::Vec2 size) {
   auto* root = parent->scene().createObject("Bar", parent);
   auto* background = root->addComponent<engine::Image>();
   background->setSprite(engine::SpriteRegistry::get(widgetart::BAR_BACKGROUND));
+  background->setType(engine::Image::Type::Sliced);
   background->setRaycastTarget(false);
   background->rectTransform().setSizeDelta(size);
 

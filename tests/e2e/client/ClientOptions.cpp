@@ -18,6 +18,7 @@ bool parseNumber(const std::string& text, T& out) {
 const char* ClientOptions::usage() {
   return "usage: e2e_client --data-dir DIR [--inspect]\n"
          "       e2e_client --server URL --ca-file FILE --data-dir DIR [options]\n"
+         "  --resources DIR       the game's resources (the loading-scene run reads its texts there)\n"
          "  --connect-timeout S   seconds to connect (default 10)\n"
          "  --timeout S           seconds a transfer may take in total (default 30)\n"
          "  --max-seconds S       give up after S seconds (exit code 3)\n"
@@ -57,6 +58,9 @@ std::optional<ClientOptions> ClientOptions::parse(const std::vector<std::string>
     } else if (flag == "--data-dir") {
       if (!value()) return std::nullopt;
       o.dataDir = v;
+    } else if (flag == "--resources") {
+      if (!value()) return std::nullopt;
+      o.resourcesDir = v;
     } else if (flag == "--connect-timeout") {
       if (!positive(o.connectTimeoutSeconds)) return std::nullopt;
     } else if (flag == "--timeout") {

@@ -21,6 +21,7 @@ struct ClientOptions {
   std::string serverUrl;  // base address without the version, https://127.0.0.1:PORT
   std::string caFile;
   std::string dataDir;
+  std::string resourcesDir;  // the game's resources (translations); for the loading-scene run
   long connectTimeoutSeconds = 10;
   long totalTimeoutSeconds = 30;
   double maxSeconds = 60.0;  // hard limit of the run; exit code 3 when reached

@@ -26,6 +26,11 @@ using namespace std::chrono_literals;
 
 namespace {
 
+// stop() only ends a server whose listen loop has begun; wait for it first.
+void waitUntilRunning(const httplib::Server& server) {
+  for (int i = 0; i < 2500 && !server.is_running(); ++i) std::this_thread::sleep_for(2ms);
+}
+
 class LoopbackTlsServer {
  public:
   explicit LoopbackTlsServer(const testsupport::TestCertificates& certs)
@@ -53,7 +58,7 @@ class LoopbackTlsServer {
     });
     port_ = server_.bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_.listen_after_bind(); });
-    for (int i = 0; i < 500 && !server_.is_running(); ++i) std::this_thread::sleep_for(2ms);
+    waitUntilRunning(server_);
   }
   ~LoopbackTlsServer() {
     stopping_ = true;
@@ -211,6 +216,7 @@ TEST_F(CurlHttpClientTest, PlainHttpIsNotSpoken) {
   plain.Get("/hello", [](const httplib::Request&, httplib::Response& res) { res.set_content("hello", "text/plain"); });
   const int port = plain.bind_to_any_port("127.0.0.1");
   std::thread serving([&] { plain.listen_after_bind(); });
+  waitUntilRunning(plain);
   CurlHttpClient client(trusting());
   auto r = sendAndWait(client, get("http://127.0.0.1:" + std::to_string(port) + "/hello"));
   plain.stop();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,13 @@ class Host : public Behaviour {
     steps_->push_back(at("half"));
     co_await WaitUntil{[this] { return flag; }};
     steps_->push_back(at("flag"));
+  }
+
+  // The condition owns shared state, as a condition over a pending request does.
+  Routine waitsOnShared(std::shared_ptr<bool> ready) {
+    auto isReady = [ready] { return *ready; };
+    co_await WaitUntil{isReady};
+    steps_->push_back("shared:done");
   }
 
   Routine forever(std::string name) {
@@ -174,6 +182,30 @@ TEST_F(Routines, EndWithTheOwnerAndNeverResumeAfterIt) {
   other->startRoutine(other->inner("o"));
   stepFrames(2);
   EXPECT_EQ(steps, (Steps{"r:freed", "o:in@1", "o:out@2"}));
+}
+
+TEST_F(Routines, ConditionOwningStateIsFreedOnceWhenTheOwnerDies) {
+  auto ready = std::make_shared<bool>(false);
+  std::weak_ptr<bool> watch = ready;
+  Host* h = make();
+  h->startRoutine(h->waitsOnShared(ready));
+  ready.reset();
+  stepFrame();
+  EXPECT_FALSE(watch.expired());  // the waiting condition keeps it
+  h->gameObject().destroy();
+  stepFrame();
+  EXPECT_TRUE(watch.expired());
+  EXPECT_TRUE(steps.empty());
+}
+
+TEST_F(Routines, ConditionOwningStateResumesWhenItTurnsTrue) {
+  auto ready = std::make_shared<bool>(false);
+  Host* h = make();
+  h->startRoutine(h->waitsOnShared(ready));
+  stepFrame();
+  *ready = true;
+  stepFrame();
+  EXPECT_EQ(steps, (Steps{"shared:done"}));
 }
 
 TEST_F(Routines, OwnerDestroyedFromInsideItsOwnStep) {

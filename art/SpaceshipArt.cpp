@@ -1,0 +1,258 @@
+#include "art/SpaceshipArt.h"
+
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "engine/render/ArtRegistry.h"
+#include "engine/render/Painter.h"
+
+namespace game {
+namespace {
+
+using engine::ArtSpec;
+using engine::Color;
+using engine::Painter;
+using engine::Rect;
+using engine::Vec2;
+
+// One station along the hull from tail to nose: the upper and lower edge.
+struct Station {
+  float x, top, bottom;
+};
+
+// Hull silhouettes, tail first. The mount points of the asset table lie on
+// or just inside them; the guns stick out past the nose where the mounts do.
+const std::array<std::vector<Station>, spaceshipart::SPACESHIP_TYPES> kProfiles{{
+    {{-207, 190, -190}, {-150, 196, -195}, {-70, 120, -120}, {40, 64, -64}, {126, 26, -26}},
+    {{-198, 110, -150}, {-120, 195, -192}, {0, 90, -120}, {150, 30, -80}, {209, -10, -58}},
+    {{-198, 200, -200}, {-140, 242, -238}, {-20, 140, -216}, {140, 50, -212}, {175, 40, -206}, {209, 18, -20}},
+    {{-210, 150, -150}, {-150, 224, -224}, {-40, 110, -110}, {100, 56, -56}, {209, 16, -18}},
+    {{-207, 150, -150}, {-120, 197, -197}, {60, 150, -150}, {140, 60, -60}, {210, 10, -10}},
+    {{-202, 116, -116}, {-120, 177, -177}, {60, 120, -120}, {182, 96, -96}},
+    {{-192, 80, -80}, {-100, 212, -211}, {60, 186, -186}, {150, 100, -100}, {211, 14, -18}},
+    {{-207, 100, -100}, {-100, 201, -201}, {70, 140, -140}, {150, 50, -50}, {210, 10, -10}},
+    {{-182, 197, -197}, {-60, 150, -150}, {80, 80, -80}, {210, 15, -15}},
+    {{-181, 113, -112}, {-100, 195, -195}, {40, 120, -120}, {140, 48, -50}, {208, 6, -8}},
+}};
+
+// The mount points of the asset table, repeated here so the pictures line up
+// with it without the art depending on the battle.
+const std::array<std::vector<Vec2>, spaceshipart::SPACESHIP_TYPES> kWeapons{{
+    {{211, 20}, {211, -21}},
+    {{211, -49}},
+    {{211, 1}, {188, -99}, {162, -197}},
+    {{211, -2}},
+    {{46, 126}, {46, -129}},
+    {{210, 85}, {210, -84}},
+    {{126, 160}, {211, -3}, {141, -163}},
+    {{61, 116}, {61, -117}},
+    {{211, 0}},
+    {{196, -3}},
+}};
+const std::array<std::vector<Vec2>, spaceshipart::SPACESHIP_TYPES> kJets{{
+    {{-208, 173}, {-207, -172}},
+    {{-207, -19}, {-208, -100}},
+    {{-152, 177}, {-206, 93}},
+    {{-212, 131}, {-210, -130}},
+    {{-207, 129}, {-212, -130}},
+    {{-210, 48}, {-209, -47}},
+    {{-211, 2}},
+    {{-211, 72}, {-211, -68}},
+    {{-186, 173}, {-186, -170}},
+    {{-211, 2}},
+}};
+const std::array<std::vector<Vec2>, spaceshipart::SPACESHIP_TYPES> kParts{{
+    {{-144, -16}},
+    {{-143, 0}},
+    {{56, 77}, {55, -82}},
+    {{-144, 26}, {-58, -60}},
+    {{-2, 72}, {-73, 3}, {-142, -67}},
+    {{3, 108}, {-142, 40}, {-142, -47}, {3, -108}},
+    {},
+    {},
+    {},
+    {},
+}};
+const std::array<Vec2, spaceshipart::SPACESHIP_TYPES> kCaptains{
+    {{-76, -61}, {-54, -123}, {100, 73}, {-70, -71}, {125, -65}, {29, -62}, {-85, -58}, {-47, -68}, {-65, -70},
+     {-54, -68}}};
+
+// The hull colour of each type, close to its hit colour.
+const std::array<Color, spaceshipart::SPACESHIP_TYPES> kHullColors{
+    Color::rgba8(231, 170, 40),  Color::rgba8(82, 168, 60),   Color::rgba8(150, 196, 50),
+    Color::rgba8(130, 144, 152), Color::rgba8(70, 190, 160),  Color::rgba8(160, 176, 92),
+    Color::rgba8(196, 52, 46),   Color::rgba8(220, 200, 40),  Color::rgba8(150, 146, 160),
+    Color::rgba8(236, 140, 40)};
+
+const Color kRim = Color::rgba8(24, 30, 44);
+const Color kSteel = Color::rgba8(150, 160, 172);
+const Color kSteelDark = Color::rgba8(70, 78, 92);
+const Color kGlass = Color::rgba8(140, 210, 245);
+
+Color shade(Color c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
+Color lighten(Color c, float f) { return {c.r + (1 - c.r) * f, c.g + (1 - c.g) * f, c.b + (1 - c.b) * f, c.a}; }
+
+Vec2 toPicture(Vec2 p) { return {p.x + spaceshipart::HULL_WIDTH / 2.0f, p.y + spaceshipart::HULL_HEIGHT / 2.0f}; }
+
+std::vector<Vec2> toPicture(const std::vector<Vec2>& points) {
+  std::vector<Vec2> out;
+  out.reserve(points.size());
+  for (Vec2 p : points) out.push_back(toPicture(p));
+  return out;
+}
+
+void paintHull(Painter& p, int type) {
+  const Color body = kHullColors[static_cast<std::size_t>(type)];
+  const auto& profile = kProfiles[static_cast<std::size_t>(type)];
+
+  // Jets first, so the hull covers their inner end.
+  for (Vec2 jet : kJets[static_cast<std::size_t>(type)]) {
+    const Vec2 j = toPicture(jet);
+    p.fillRoundedRect({j.x - 2, j.y - 22, 46, 44}, 8, kRim);
+    p.fillRoundedRect({j.x + 2, j.y - 18, 40, 36}, 6, kSteelDark);
+  }
+  // Gun barrels from inside the hull out to the mount.
+  for (Vec2 gun : kWeapons[static_cast<std::size_t>(type)]) {
+    const Vec2 g = toPicture(gun);
+    p.fillRect({g.x - 70, g.y - 10, 70, 20}, kRim);
+    p.fillRect({g.x - 68, g.y - 6, 64, 12}, kSteel);
+  }
+
+  const std::vector<Vec2> outline = toPicture(spaceshipHullOutline(type));
+  p.fillPolygon(outline, body);
+  // The upper half lighter, for a simple light from above.
+  std::vector<Vec2> upper;
+  for (const Station& s : profile) upper.push_back(toPicture({s.x, s.top}));
+  for (auto it = profile.rbegin(); it != profile.rend(); ++it)
+    upper.push_back(toPicture({it->x, (it->top + it->bottom) / 2.0f}));
+  p.fillPolygon(upper, lighten(body, 0.25f));
+  // A dark stripe along the spine.
+  std::vector<Vec2> spine;
+  for (const Station& s : profile) spine.push_back(toPicture({s.x, (s.top + s.bottom) / 2.0f}));
+  p.strokePolyline(spine, 10, shade(body, 0.7f));
+  p.strokePolyline(outline, 8, kRim, true);
+
+  for (Vec2 part : kParts[static_cast<std::size_t>(type)]) {
+    const Vec2 c = toPicture(part);
+    p.fillCircle(c, 20, kRim);
+    p.fillCircle(c, 15, shade(body, 0.6f));
+  }
+  const Vec2 cockpit = toPicture(kCaptains[static_cast<std::size_t>(type)]);
+  p.fillEllipse(cockpit, {50, 40}, kRim);
+  p.fillEllipse(cockpit, {44, 34}, kGlass);
+  p.fillEllipse({cockpit.x - 14, cockpit.y + 12}, {14, 8}, Color::rgba8(230, 248, 255, 200));
+}
+
+// A pilot's helmet and visor; each dock has its own visor colour.
+void paintCaptain(Painter& p, int dock) {
+  static const std::array<Color, spaceshipart::CAPTAINS> visors{
+      Color::rgba8(250, 180, 40), Color::rgba8(90, 200, 90),  Color::rgba8(80, 160, 240), Color::rgba8(230, 80, 80),
+      Color::rgba8(190, 110, 230), Color::rgba8(60, 210, 200), Color::rgba8(240, 130, 40), Color::rgba8(200, 200, 60),
+      Color::rgba8(150, 150, 170), Color::rgba8(240, 120, 170)};
+  p.fillCircle({40, 40}, 34, kRim);
+  p.fillCircle({40, 40}, 30, Color::rgba8(236, 238, 242));
+  p.fillRoundedRect({22, 30, 44, 22}, 10, visors[static_cast<std::size_t>(dock)]);
+  p.fillRoundedRect({28, 42, 14, 6}, 3, Color::rgba8(255, 255, 255, 180));
+}
+
+void paintBullet(Painter& p, int type) {
+  const Color c = lighten(kHullColors[static_cast<std::size_t>(type)], 0.2f);
+  p.fillEllipse({24, 10}, {23, 9}, shade(c, 0.7f));
+  p.fillEllipse({28, 10}, {17, 6}, c);
+  p.fillEllipse({32, 11}, {8, 3}, Color::rgba8(255, 255, 255, 220));
+}
+
+void paintExplosion(Painter& p) {
+  const Vec2 c{128, 128};
+  auto burst = [&](float outer, float inner, Color color) {
+    std::vector<Vec2> points;
+    for (int i = 0; i < 24; ++i) {
+      const float r = (i % 2 == 0) ? outer : inner;
+      const float a = static_cast<float>(i) * std::numbers::pi_v<float> / 12.0f;
+      points.push_back({c.x + r * std::cos(a), c.y + r * std::sin(a)});
+    }
+    p.fillPolygon(points, color);
+  };
+  burst(124, 80, Color::rgba8(220, 60, 30, 230));
+  burst(96, 60, Color::rgba8(250, 150, 40, 240));
+  p.fillCircle(c, 48, Color::rgba8(255, 230, 120));
+  p.fillCircle(c, 24, Color::rgba8(255, 255, 230));
+}
+
+// The part pictures: laser, cannon, poison, flamethrower, rocket, machine gun.
+void paintPart(Painter& p, int type) {
+  p.fillRoundedRect({6, 6, 116, 116}, 22, kRim);
+  p.fillRoundedRect({12, 12, 104, 104}, 18, Color::rgba8(46, 58, 80));
+  switch (type) {
+    case 0:
+      p.fillRect({20, 58, 44, 14}, kSteel);
+      p.drawLine({64, 65}, {112, 65}, 8, Color::rgba8(255, 70, 70));
+      p.drawLine({64, 65}, {112, 65}, 3, Color::rgba8(255, 220, 220));
+      break;
+    case 1:
+      p.fillRoundedRect({18, 44, 54, 40}, 10, kSteelDark);
+      p.fillRect({66, 54, 44, 20}, kSteel);
+      p.fillCircle({40, 64}, 10, kSteel);
+      break;
+    case 2:
+      p.fillCircle({64, 54}, 30, Color::rgba8(110, 200, 60));
+      p.fillRect({56, 80, 16, 22}, Color::rgba8(200, 220, 200));
+      p.fillCircle({54, 60}, 7, Color::rgba8(40, 90, 20));
+      p.fillCircle({74, 48}, 5, Color::rgba8(40, 90, 20));
+      break;
+    case 3: {
+      p.fillRect({18, 56, 48, 16}, kSteel);
+      const std::array<Vec2, 5> flame{Vec2{66, 64}, Vec2{110, 92}, Vec2{96, 64}, Vec2{112, 38}, Vec2{66, 60}};
+      p.fillPolygon(flame, Color::rgba8(250, 140, 30));
+      break;
+    }
+    case 4: {
+      p.fillRoundedRect({24, 54, 64, 20}, 9, Color::rgba8(220, 224, 230));
+      const std::array<Vec2, 3> tip{Vec2{88, 54}, Vec2{110, 64}, Vec2{88, 74}};
+      p.fillPolygon(tip, Color::rgba8(220, 60, 50));
+      const std::array<Vec2, 3> fin{Vec2{24, 74}, Vec2{40, 74}, Vec2{20, 90}};
+      p.fillPolygon(fin, Color::rgba8(220, 60, 50));
+      break;
+    }
+    default:
+      for (int i = 0; i < 3; ++i) p.fillRect({30, 44.0f + 14.0f * static_cast<float>(i), 76, 8}, kSteel);
+      p.fillRoundedRect({18, 40, 26, 48}, 6, kSteelDark);
+      break;
+  }
+}
+
+}  // namespace
+
+std::vector<Vec2> spaceshipHullOutline(int type) {
+  if (type < 0 || type >= spaceshipart::SPACESHIP_TYPES) return {};
+  const auto& profile = kProfiles[static_cast<std::size_t>(type)];
+  std::vector<Vec2> outline;
+  for (const Station& s : profile) outline.push_back({s.x, s.top});
+  for (auto it = profile.rbegin(); it != profile.rend(); ++it) outline.push_back({it->x, it->bottom});
+  return outline;
+}
+
+void registerSpaceshipArt() {
+  const std::string ships = "Textures/Game/Spaceships/";
+  for (int type = 0; type < spaceshipart::SPACESHIP_TYPES; ++type) {
+    engine::ArtRegistry::add(ships + "Spaceship_" + std::to_string(type),
+                             ArtSpec{spaceshipart::HULL_WIDTH, spaceshipart::HULL_HEIGHT},
+                             [type](Painter& p) { paintHull(p, type); });
+    engine::ArtRegistry::add(ships + "Bullet_" + std::to_string(type), ArtSpec{48, 20},
+                             [type](Painter& p) { paintBullet(p, type); });
+  }
+  for (int dock = 0; dock < spaceshipart::CAPTAINS; ++dock) {
+    engine::ArtRegistry::add(ships + "Spaceship_Captain_" + std::to_string(dock), ArtSpec{80, 80},
+                             [dock](Painter& p) { paintCaptain(p, dock); });
+  }
+  engine::ArtRegistry::add(ships + "Spaceships_Explosion", ArtSpec{256, 256}, paintExplosion);
+  const std::string parts = "Textures/Game/Parts/";
+  for (int type = 0; type < spaceshipart::PART_TYPES; ++type) {
+    engine::ArtRegistry::add(parts + "Parts_" + std::to_string(type), ArtSpec{128, 128},
+                             [type](Painter& p) { paintPart(p, type); });
+  }
+}
+
+}  // namespace game

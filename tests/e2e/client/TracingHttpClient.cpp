@@ -1,0 +1,33 @@
+#include "e2e/client/TracingHttpClient.h"
+
+#include <utility>
+
+#include "e2e/client/ClientReport.h"
+
+namespace game::e2e {
+
+TracingHttpClient::TracingHttpClient(std::unique_ptr<engine::HttpClient> inner, std::string baseUrl)
+    : inner_(std::move(inner)), baseUrl_(std::move(baseUrl)) {}
+
+std::string TracingHttpClient::pathOf(const std::string& url) const {
+  return url.rfind(baseUrl_, 0) == 0 ? url.substr(baseUrl_.size()) : url;
+}
+
+engine::HttpClient::RequestId TracingHttpClient::send(engine::HttpRequest request, Callback onDone) {
+  const std::string method = engine::toString(request.method);
+  const std::string path = pathOf(request.url);
+  ClientReport::line("http-send", {{"method", method}, {"path", path}});
+  return inner_->send(std::move(request), [method, path, done = std::move(onDone)](const engine::HttpResponse& r) {
+    ClientReport::line("http-done", {{"method", method},
+                                     {"path", path},
+                                     {"outcome", r.networkError ? "network-error" : std::to_string(r.status)}});
+    if (done) done(r);
+  });
+}
+
+void TracingHttpClient::cancel(RequestId id) {
+  ClientReport::line("http-cancel");
+  inner_->cancel(id);
+}
+
+}  // namespace game::e2e
