@@ -24,8 +24,11 @@ int AppRunner::run(const AppOptions& options, const Setup& setup) {
 
   std::unique_ptr<engine::Backend> backend;
   if (options.headless) {
-    backend = std::make_unique<engine::HeadlessBackend>(options.width > 0 ? options.width : 1920,
-                                                        options.height > 0 ? options.height : 1080);
+    auto headless = std::make_unique<engine::HeadlessBackend>(options.width > 0 ? options.width : 1920,
+                                                              options.height > 0 ? options.height : 1080);
+    // A headless game still talks to a real server: its seconds are real ones.
+    headless->setPaced(true);
+    backend = std::move(headless);
   } else {
     auto window = std::make_unique<engine::WindowBackend>();
     engine::WindowOptions wo;

@@ -1,7 +1,9 @@
-// The game's entry point: everything it does lives in the runner library.
+// The game's entry point: everything it does lives in the libraries.
 #include "app/AppRunner.h"
-#include "app/DemoScene.h"
+#include "app/GameStartup.h"
+#include "art/GameArt.h"
 
 int main(int argc, char** argv) {
-  return game::AppRunner::main(argc, argv, [](const game::AppOptions&) { return game::DemoScene::install(); });
+  game::registerGameArt();
+  return game::AppRunner::main(argc, argv, &game::GameStartup::setup);
 }

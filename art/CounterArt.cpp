@@ -27,7 +27,7 @@ const Color kSteelDark = Color::rgba8(96, 106, 120);
 const Color kElixir = Color::rgba8(196, 72, 214);
 const Color kElixirLight = Color::rgba8(234, 140, 246);
 
-void paintFrame(Painter& p) {
+void paintCounterFrame(Painter& p) {
   const float w = static_cast<float>(p.width());
   const float h = static_cast<float>(p.height());
   p.fillRoundedRect({0, 0, w, h}, 30, Color::rgba8(110, 150, 200, 230));
@@ -125,7 +125,7 @@ void paintStrength(Painter& p) {
 void registerCounterArt() {
   ArtSpec frame{96, 96};
   frame.borderLeft = frame.borderBottom = frame.borderRight = frame.borderTop = 36;
-  engine::ArtRegistry::add(counterart::FRAME, frame, paintFrame);
+  engine::ArtRegistry::add(counterart::FRAME, frame, paintCounterFrame);
   engine::ArtRegistry::add(counterart::CASH, ArtSpec{kIcon, kIcon}, paintCash);
   engine::ArtRegistry::add(counterart::SCREW, ArtSpec{kIcon, kIcon}, paintScrew);
   engine::ArtRegistry::add(counterart::DIAMOND, ArtSpec{kIcon, kIcon}, paintDiamond);

@@ -26,7 +26,7 @@ class CurrencyCounter : public engine::Behaviour {
  public:
   static constexpr const char* SPRITE_FRAME = counterart::FRAME;
   // Size of a counter's frame in reference units.
-  static constexpr float WIDTH = 300.0f;
+  static constexpr float WIDTH = 270.0f;
   static constexpr float HEIGHT = 96.0f;
 
   engine::Handle<engine::Text> valueText;

@@ -14,9 +14,9 @@
 namespace game {
 namespace {
 
-constexpr float kBarWidth = 180.0f;
-constexpr float kBarHeight = 14.0f;
-constexpr float kBarBottom = 12.0f;
+constexpr float kBarWidth = 150.0f;
+constexpr float kBarHeight = 12.0f;
+constexpr float kBarBottom = 10.0f;
 
 }  // namespace
 
@@ -24,8 +24,8 @@ ElixirController* ElixirController::create(engine::GameObject& parent) {
   const View view = buildView(parent, "ElixirCounter", SPRITE_ICON);
   // The value moves up a little to make room for the bar below it.
   engine::RectTransform& valueRect = view.valueText->rectTransform();
-  valueRect.setOffsetMin({valueRect.offsetMin().x, kBarBottom + kBarHeight});
-  view.valueText->setFontSize(32);
+  valueRect.setOffsetMin({valueRect.offsetMin().x, kBarBottom + kBarHeight + 2.0f});
+  view.valueText->setFontSize(28);
 
   engine::Scene& scene = parent.scene();
   engine::GameObject* back = scene.createObject("CapacityBack", view.root);

@@ -134,7 +134,11 @@ void GameController::setup() {
       coins->gameController = handle<GameController>();
   }
   setupUserData(SceneParameters::getMainAppStartResponse());
-  if (ApiRequest* request = api()) request->setSessionID(SceneParameters::getMainSessionID());
+  if (ApiRequest* request = api()) {
+    request->setSessionID(SceneParameters::getMainSessionID());
+    // Rows the start-up replay could not deliver go out from this scene's client.
+    request->resumeStoredApiCalls();
+  }
 }
 
 void GameController::setupUserData(const GetAppStartResponseACO* response) {

@@ -155,8 +155,9 @@ void GameScenes::buildLoadingScene(Scene& scene) {
   percent->setFace(engine::FontFace::Bold);
   stretch(percent->rectTransform());
 
-  addNoInternetConnectionOverlay(scene, canvas);
   PopUpController::create(*layer(scene, "PopUpLayer", canvas));
+  // Above the pop-ups, so the sign stays clear while the network-error pop-up is open.
+  addNoInternetConnectionOverlay(scene, canvas);
 
   addApiRequest(scene);
   auto* loading = scene.createObject("LoadingController")->addComponent<LoadingController>();

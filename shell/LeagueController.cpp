@@ -12,8 +12,8 @@
 namespace game {
 namespace {
 
-constexpr float kWidth = 430.0f;
-constexpr float kNumberColumn = 120.0f;  // width of the league number's column
+constexpr float kWidth = 380.0f;
+constexpr float kNumberColumn = 100.0f;  // width of the league number's column
 constexpr const char* kPointsPattern = "{0} / {1}";
 
 engine::Text* copyStyle(engine::GameObject& parent, const char* name, const engine::Text& like) {

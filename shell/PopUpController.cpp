@@ -127,6 +127,7 @@ PopUpController* PopUpController::create(engine::GameObject& parent) {
   auto* cross = crossObject->addComponent<engine::Image>();
   cross->setSprite(engine::SpriteRegistry::get(SPRITE_CLOSE_CROSS));
   cross->setRaycastTarget(false);
+  cross->rectTransform().setAnchoredPosition({0.0f, 0.0f});
   cross->rectTransform().setSizeDelta({40.0f, 40.0f});
 
   auto* host = root->addComponent<PopUpController>();

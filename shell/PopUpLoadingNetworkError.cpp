@@ -46,7 +46,7 @@ engine::GameObject* PopUpLoadingNetworkError::build(engine::Scene& scene, engine
   auto* popUp = root->addComponent<PopUpLoadingNetworkError>();
 
   // The host puts the content below its head; the text keeps above the dark band.
-  engine::Text* description = addText(scene, root, "Description", 36, engine::Color::rgba8(40, 52, 64));
+  engine::Text* description = addText(scene, root, "Description", 32, engine::Color::rgba8(40, 52, 64));
   auto& descriptionRect = description->rectTransform();
   descriptionRect.setAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
   descriptionRect.setOffsetMin({50.0f, PopUpController::BOTTOM_HIGHLIGHT_HEIGHT + 10.0f});

@@ -31,12 +31,18 @@ engine::RectTransform& rectOf(engine::GameObject& object) {
   return rect ? *rect : *object.addComponent<engine::RectTransform>();
 }
 
-engine::GameObject* stretchedRoot(engine::Scene& scene, engine::GameObject* parent, const char* name) {
-  engine::GameObject* root = scene.createObject(name, parent);
-  engine::RectTransform& rect = rectOf(*root);
+// Covers the parent's rectangle exactly. A new element starts where its
+// object already sits, so the position is always set.
+void stretch(engine::RectTransform& rect) {
   rect.setAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+  rect.setPivot({0.5f, 0.5f});
   rect.setSizeDelta({0.0f, 0.0f});
   rect.setAnchoredPosition({0.0f, 0.0f});
+}
+
+engine::GameObject* stretchedRoot(engine::Scene& scene, engine::GameObject* parent, const char* name) {
+  engine::GameObject* root = scene.createObject(name, parent);
+  stretch(rectOf(*root));
   return root;
 }
 
@@ -70,7 +76,7 @@ struct SettingsRow {
 SettingsRow addSettingsRow(engine::GameObject& root, const std::string& name, float top) {
   constexpr float kRowHeight = 84.0f;
   constexpr float kMargin = 50.0f;
-  constexpr float kButtonWidth = 270.0f;
+  constexpr float kButtonWidth = 240.0f;
   const float width = PopUpSettings::EXACT_WIDTH;
 
   SettingsRow row{};
@@ -86,9 +92,7 @@ SettingsRow addSettingsRow(engine::GameObject& root, const std::string& name, fl
   row.button = buttonObject->addComponent<engine::Button>();
   row.buttonText = addText(*buttonObject, "Text", 32, engine::Color::white(), engine::TextAnchor::MiddleCenter,
                            engine::FontFace::Bold);
-  engine::RectTransform& textRect = row.buttonText->rectTransform();
-  textRect.setAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-  textRect.setSizeDelta({0.0f, 0.0f});
+  stretch(row.buttonText->rectTransform());
   return row;
 }
 
@@ -165,9 +169,7 @@ engine::GameObject* buildInfoBanner(engine::Scene& scene, engine::GameObject* pa
   engine::Text* text = addText(*root, "Text", 38, engine::Color::white(), engine::TextAnchor::MiddleCenter,
                                engine::FontFace::Bold);
   text->setHorizontalOverflow(engine::Text::HorizontalOverflow::Overflow);
-  engine::RectTransform& textRect = text->rectTransform();
-  textRect.setAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-  textRect.setSizeDelta({0.0f, 0.0f});
+  stretch(text->rectTransform());
 
   auto* banner = root->addComponent<InfoBanner>();
   banner->textObject = text->handle<engine::Text>();

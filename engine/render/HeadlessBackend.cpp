@@ -1,5 +1,9 @@
 #include "engine/render/HeadlessBackend.h"
 
+#include <chrono>
+#include <cmath>
+#include <thread>
+
 #include "engine/core/Log.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Engine.h"
@@ -13,6 +17,17 @@ HeadlessBackend::HeadlessBackend(int width, int height, float frameTime)
 
 void HeadlessBackend::run(double seconds) {
   Engine& engine = Engine::instance();
+  if (paced_) {
+    using Clock = std::chrono::steady_clock;
+    const auto frame = std::chrono::duration<double>(frameTime_);
+    const auto start = Clock::now();
+    const double frames = seconds >= 0.0 ? std::ceil(seconds / frameTime_ - 1e-6) : -1.0;
+    for (double i = 0; (frames < 0.0 || i < frames) && !engine.quitRequested(); i += 1.0) {
+      engine.step(frameTime_);
+      std::this_thread::sleep_until(start + std::chrono::duration_cast<Clock::duration>(frame * (i + 1.0)));
+    }
+    return;
+  }
   if (seconds >= 0.0) {
     engine.runFor(seconds, frameTime_);
     return;

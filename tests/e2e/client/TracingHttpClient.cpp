@@ -1,5 +1,6 @@
 #include "e2e/client/TracingHttpClient.h"
 
+#include <memory>
 #include <utility>
 
 #include "e2e/client/ClientReport.h"
@@ -17,16 +18,23 @@ engine::HttpClient::RequestId TracingHttpClient::send(engine::HttpRequest reques
   const std::string method = engine::toString(request.method);
   const std::string path = pathOf(request.url);
   ClientReport::line("http-send", {{"method", method}, {"path", path}});
-  return inner_->send(std::move(request), [method, path, done = std::move(onDone)](const engine::HttpResponse& r) {
+  auto id = std::make_shared<RequestId>(0);
+  *id = inner_->send(std::move(request), [this, id, method, path, done = std::move(onDone)](const engine::HttpResponse& r) {
+    open_.erase(*id);
     ClientReport::line("http-done", {{"method", method},
                                      {"path", path},
                                      {"outcome", r.networkError ? "network-error" : std::to_string(r.status)}});
     if (done) done(r);
   });
+  open_[*id] = {method, path};
+  return *id;
 }
 
 void TracingHttpClient::cancel(RequestId id) {
-  ClientReport::line("http-cancel");
+  if (auto it = open_.find(id); it != open_.end()) {
+    ClientReport::line("http-cancel", {{"method", it->second.first}, {"path", it->second.second}});
+    open_.erase(it);
+  }
   inner_->cancel(id);
 }
 

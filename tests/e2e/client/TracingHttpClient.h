@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/platform/HttpClient.h"
 
@@ -26,6 +27,8 @@ class TracingHttpClient final : public engine::HttpClient {
 
   std::unique_ptr<engine::HttpClient> inner_;
   std::string baseUrl_;
+  // Method and path of each open request, for the report of a cancel.
+  std::map<RequestId, std::pair<std::string, std::string>> open_;
 };
 
 }  // namespace game::e2e

@@ -40,7 +40,11 @@ void E2eTest::TearDown() {
       EXPECT_EQ(c->badSignatures, 0u);
     }
   }
-  server_.stop();
+  if (HasFailure()) {
+    server_.kill();  // it may still hold a delayed call; no need to wait for it
+  } else {
+    EXPECT_TRUE(server_.stop()) << "the server did not stop cleanly on SIGTERM";
+  }
   if (HasFailure()) {
     for (const auto& file : logFiles_) {
       std::cerr << "---- " << file.filename().string() << " (standard error)\n" << tail(file, 4000) << "\n";
@@ -61,29 +65,41 @@ std::filesystem::path E2eTest::logFile(const std::string& name) {
 
 std::filesystem::path E2eTest::newInstall() { return root_ / ("install-" + std::to_string(++installs_)); }
 
-std::unique_ptr<ChildProcess> E2eTest::startClient(const std::filesystem::path& install,
-                                                   const std::vector<std::string>& extra) {
+std::unique_ptr<ChildProcess> E2eTest::startProgram(const char* program, const std::filesystem::path& install,
+                                                    const std::vector<std::string>& extra) {
   std::vector<std::string> args{"--server", server_.url(), "--ca-file", server_.caFile(),
                                 "--data-dir", install.string(), "--max-seconds", "60"};
   args.insert(args.end(), extra.begin(), extra.end());
   auto process = std::make_unique<ChildProcess>();
   std::string error;
-  if (!process->start(E2E_CLIENT_EXE, args, logFile("e2e_client"), error)) {
+  if (!process->start(program, args, logFile(std::filesystem::path(program).filename().string()), error)) {
     ADD_FAILURE() << error;
     return nullptr;
   }
   return process;
 }
 
-E2eTest::Run E2eTest::runClient(const std::filesystem::path& install, const std::vector<std::string>& extra,
-                                std::chrono::seconds timeout) {
+std::unique_ptr<ChildProcess> E2eTest::startClient(const std::filesystem::path& install,
+                                                   const std::vector<std::string>& extra) {
+  return startProgram(E2E_CLIENT_EXE, install, extra);
+}
+
+E2eTest::Run E2eTest::finish(std::unique_ptr<ChildProcess> process) {
   Run run;
-  auto process = startClient(install, extra);
   if (!process) return run;
-  run.status = process->wait(timeout);
+  // Past the programs' own --max-seconds, so a hung run is seen as one.
+  run.status = process->wait(std::chrono::seconds(90));
   if (!run.status) process->kill();
   run.log = ClientLog(process->lines());
   return run;
+}
+
+E2eTest::Run E2eTest::runClient(const std::filesystem::path& install, const std::vector<std::string>& extra) {
+  return finish(startClient(install, extra));
+}
+
+E2eTest::Run E2eTest::runGame(const std::filesystem::path& install) {
+  return finish(startProgram(E2E_GAME_EXE, install, {"--resources", E2E_RESOURCES_DIR}));
 }
 
 std::optional<ClientEvent> E2eTest::inspect(const std::filesystem::path& install) {

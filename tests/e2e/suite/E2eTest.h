@@ -35,8 +35,9 @@ class E2eTest : public ::testing::Test {
   // A data folder for a new install (made by the client on its first run).
   std::filesystem::path newInstall();
   // One run of the client in `install` against the server, to its end.
-  Run runClient(const std::filesystem::path& install, const std::vector<std::string>& extra = {},
-                std::chrono::seconds timeout = std::chrono::seconds(90));
+  Run runClient(const std::filesystem::path& install, const std::vector<std::string>& extra = {});
+  // One run of the game's own loading scene into the main scene, then quit.
+  Run runGame(const std::filesystem::path& install);
   // A run left going, for a test that kills it.
   std::unique_ptr<ChildProcess> startClient(const std::filesystem::path& install,
                                             const std::vector<std::string>& extra);
@@ -48,6 +49,9 @@ class E2eTest : public ::testing::Test {
 
  private:
   std::filesystem::path logFile(const std::string& name);
+  std::unique_ptr<ChildProcess> startProgram(const char* program, const std::filesystem::path& install,
+                                             const std::vector<std::string>& extra);
+  Run finish(std::unique_ptr<ChildProcess> process);
 
   std::filesystem::path root_;
   LocalServer server_;

@@ -69,7 +69,7 @@ TEST_P(PlayFaultTest, StoredCallEndsDeliveredAndIsNotSentAgain) {
   EXPECT_EQ(counters().requestsTo(path), p.outcomes.size());
 }
 
-// The client's time-out is cut to 2 s for the slow reply; the reply takes 5.
+// The client's time-out is cut to 3 s for the slow reply; the reply takes 6.
 INSTANTIATE_TEST_SUITE_P(
     E2e, PlayFaultTest,
     ::testing::Values(
@@ -82,9 +82,9 @@ INSTANTIATE_TEST_SUITE_P(
         // No reply in time: the client cannot tell whether the server handled
         // it, so it sends the call again; the server ends up handling both.
         PlayFault{"ReplySlowerThanTheTimeOut",
-                  {.kind = "delay", .delayMs = 5000},
+                  {.kind = "delay", .delayMs = 6000},
                   false,
-                  {"--timeout", "2", "--connect-timeout", "2"},
+                  {"--timeout", "3", "--connect-timeout", "3"},
                   {"network-error", "200"},
                   2,
                   1}),

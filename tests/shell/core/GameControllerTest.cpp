@@ -615,3 +615,43 @@ TEST_F(GameControllerTest, NoOrientationEventOnTheDesktop) {
 
 }  // namespace
 }  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST_F(GameControllerTest, MainScenePartsAreBuiltBeforeTheFirstEvents) {
+  User::setMoney(CurrencyModel(77, 0));
+  std::vector<CurrencyModel> heard;
+  std::vector<engine::Subscription> kept;
+  bool gameStateFound = false;
+  ShellHooks::addMainScenePart("counter", [&](MainSceneLayout& layout) {
+    gameStateFound = GameController::find() == layout.gameController && layout.gameController != nullptr;
+    EXPECT_NE(layout.menuLayer, nullptr);
+    EXPECT_NE(layout.planetRoot, nullptr);
+    EXPECT_NE(layout.popUpLayer, nullptr);
+    kept.push_back(GameController::eventOnMoneyChanged().subscribe([&](CurrencyModel m) { heard.push_back(m); }));
+  });
+  startMain();
+  EXPECT_TRUE(gameStateFound);
+  EXPECT_EQ(heard, (std::vector<CurrencyModel>{CurrencyModel(77, 0)}));
+  kept.clear();
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST_F(GameControllerTest, StoredCallsLeftByTheStartUpGoOutFromTheMainScene) {
+  ApiCallQueueStore::storeApiCall(ApiRequest::PUT, ApiRequest::getBaseUrl() + "/user/name", R"({"a":"Pilot"})");
+  startMain();
+  stepFrames(3);
+  ASSERT_EQ(countOf("/user/name"), 1u);
+  EXPECT_EQ(ApiCallQueueStore::count(), 0);
+  const auto* call = requestsTo("/user/name")[0];
+  EXPECT_EQ(call->body, R"({"a":"Pilot"})");
+}
+
+}  // namespace
+}  // namespace game::testing

@@ -83,6 +83,7 @@ class PopUpTest : public test::EngineFixture {
       return std::optional(engine::FakeHttpClient::ok(R"({"s":true,"e":null})"));
     });
     PopUpTemplates::registerAll();
+    beforeScene();
 
     engine::GameObject* api = scene().createObject("ApiRequest");
     api->setTag(GlobalConstants::TAG_APIREQUEST);
@@ -108,6 +109,9 @@ class PopUpTest : public test::EngineFixture {
     Translations::resetSources();
     ApiRequest::setBaseUrl(ApiRequest::defaultBaseUrl());
   }
+
+  // Runs before the scene's objects are built (art must exist by then).
+  virtual void beforeScene() {}
 
   static void useTranslations(std::string xml) {
     Translations::setLanguageProvider([] { return std::string("English"); });
