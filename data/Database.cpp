@@ -17,8 +17,16 @@ bool moveAside(const std::filesystem::path& path, const char* reason) {
   const std::string stamp = std::to_string(DataContext::clock().nowSeconds());
   std::filesystem::path aside;
   for (int n = 0;; ++n) {
+    std::string suffix = ".";
+    suffix += reason;
+    suffix += '-';
+    suffix += stamp;
+    if (n) {
+      suffix += '-';
+      suffix += std::to_string(n);
+    }
     aside = path;
-    aside += std::string(".") + reason + "-" + stamp + (n ? "-" + std::to_string(n) : std::string());
+    aside += suffix;
     if (!std::filesystem::exists(aside, ec)) break;
   }
   std::filesystem::rename(path, aside, ec);

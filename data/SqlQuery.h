@@ -51,7 +51,9 @@ class SqlQuery {
     std::string sql = Record::descriptor().selectSql() + whereClause() + orderSql_;
     if (limit_) {
       sql += " LIMIT ?";
-      params.push_back(SqlValue(*limit_));
+      // Built in place: moving a temporary variant here makes GCC 12 warn
+      // about its inactive string member in optimised builds.
+      params.emplace_back(std::in_place_type<std::int64_t>, *limit_);
     }
     if (!connection_->run(sql, params, &rows)) return {};
     return SqlConnection::toRecords<Record>(rows);

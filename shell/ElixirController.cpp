@@ -16,7 +16,7 @@ namespace {
 
 constexpr float kBarWidth = 150.0f;
 constexpr float kBarHeight = 12.0f;
-constexpr float kBarBottom = 10.0f;
+constexpr float kBarBottom = 8.0f;
 
 }  // namespace
 

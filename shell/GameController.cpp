@@ -4,7 +4,6 @@
 #include <charconv>
 #include <cmath>
 #include <chrono>
-#include <cstdio>
 #include <limits>
 #include <thread>
 #include <utility>
@@ -22,7 +21,6 @@
 #include "engine/platform/Application.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/scene/Templates.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Canvas.h"
 #include "server/ApiRequest.h"

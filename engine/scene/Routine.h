@@ -19,6 +19,7 @@
 #include <coroutine>
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 namespace engine {
 
@@ -31,17 +32,25 @@ struct WaitSeconds {
 struct WaitSecondsRealtime {
   float seconds;
 };
-// g++ 12 moves temporaries of a co_await expression into the coroutine
-// frame by a bitwise copy and later destroys both copies, so an operand that
-// owns anything (a std::function with captured state) would be freed twice.
-// WaitUntil therefore holds its condition by plain pointer and has no
-// destructor; the routine it is awaited in takes ownership. Construct it only
-// as the operand of co_await. The same holds for the caller's side: a lambda
-// that owns something (captures a shared_ptr or a string by value) goes into
-// a named local first, `auto ready = [p] {...}; co_await WaitUntil{ready};`,
-// never straight into the co_await expression.
+// g++ 12 copies a closure made inside a co_await expression bitwise into
+// the coroutine frame and later destroys both copies, so a lambda there that
+// owns anything (captures a shared_ptr or a string by value) is freed twice.
+// Other temporaries (a std::string argument, a nested Routine, a shared_ptr)
+// are not affected. WaitUntil therefore holds its condition by plain pointer
+// and has no destructor; the routine it is awaited in takes ownership.
+// Construct it only as the operand of co_await. A condition that owns
+// something goes into a named local first,
+// `auto ready = [p] {...}; co_await WaitUntil{ready};`; a temporary one that
+// is not trivially destructible does not compile. The same holds for a
+// lambda handed to a nested routine: `co_await inner([p] {...})` is unsafe.
+namespace detail {
+template <typename F>
+concept SafeInCoAwait = std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>;
+}  // namespace detail
+
 struct WaitUntil {
   template <typename F>
+    requires detail::SafeInCoAwait<F>
   WaitUntil(F&& f) : condition(new std::function<bool()>(std::forward<F>(f))) {}  // NOLINT: implicit like braces
   std::function<bool()>* condition;
 };

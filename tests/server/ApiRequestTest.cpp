@@ -2,6 +2,9 @@
 // session handling, bodies, and the automatic re-login with its pauses.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "ServerTestFixture.h"
 #include "engine/platform/Crypto.h"
 #include "game/BuildConfig.h"
@@ -19,6 +22,16 @@ TEST(ApiRequestMd5, KnownVectors) {
   EXPECT_EQ(ApiRequest::md5("The quick brown fox jumps over the lazy dog"), "9e107d9d372bb6826bd81d3542a419d6");
   // Leading zeros of a byte are kept: 32 digits always.
   EXPECT_EQ(ApiRequest::md5("message digest"), "f96b697d7cb7938d525a2f31aaf161d0");
+  // The shape the api key signs: a call time followed by a 22-character salt.
+  EXPECT_EQ(ApiRequest::md5("1700000123abcdefghijklmnopqrstuv"), "2cd1370bd931da97e01d5da5921b0723");
+}
+
+TEST(ApiRequestRetryPause, HalfASecondDoublingUpToThirtySeconds) {
+  const struct {
+    int failures;
+    float pause;
+  } cases[] = {{0, 0.5f}, {1, 0.5f}, {2, 1.0f}, {3, 2.0f}, {6, 16.0f}, {7, 30.0f}, {8, 30.0f}, {1000, 30.0f}};
+  for (const auto& c : cases) EXPECT_EQ(ApiRequest::retryPause(c.failures), c.pause) << c.failures;
 }
 
 TEST_F(ApiRequestTest, UrlAndTheSignatureHeadersInOrder) {
@@ -182,6 +195,66 @@ TEST_F(ApiRequestTest, FailedReloginIsRetriedAfterGrowingPauses) {
   http.respondOkToFirst(success());
   stepFrames(2);
   EXPECT_EQ(lastPath(), "/a");
+}
+
+TEST_F(ApiRequestTest, EveryWayALoginCanFailIsRetriedAfterThePauseNotAtOnce) {
+  struct Case {
+    const char* name;
+    std::function<void()> fail;
+  };
+  const Case cases[] = {
+      {"network failure", [this] { http.failNetworkFirst(); }},
+      {"unsuccessful reply", [this] { http.respondOkToFirst(failure()); }},
+      {"unreadable reply", [this] { http.respondOkToFirst("<html>"); }},
+      {"HTTP error on the login itself", [this] { http.respondStatusToFirst(503); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    api->doCall("/a", nullptr);
+    http.respondStatusToFirst(500);
+    stepFrame();
+    ASSERT_EQ(lastPath(), "/app/login");
+    const std::size_t sent = http.sentCount();
+    c.fail();
+    stepFrames(3);
+    EXPECT_EQ(http.sentCount(), sent) << "no login at once";
+    EXPECT_TRUE(api->isReloginRunning());
+    stepSeconds(0.5);
+    ASSERT_EQ(http.sentCount(), sent + 1);
+    EXPECT_EQ(lastPath(), "/app/login");
+    http.respondOkToFirst(success());
+    stepFrames(2);
+    EXPECT_FALSE(api->isReloginRunning());
+    EXPECT_EQ(lastPath(), "/a");
+    http.respondOkToFirst(success());
+    stepFrame();
+    EXPECT_EQ(http.pending(), 0u);
+  }
+}
+
+TEST_F(ApiRequestTest, CallsFailingTogetherShareOneRelogin) {
+  api->doCall("/a", recorder());
+  api->doPutCall("/b", nullptr, false, recorder());
+  api->doPostCall("/c", nullptr, false);
+  http.respondStatus(http.sent()[0].id, 401);
+  http.respondStatus(http.sent()[1].id, 500);
+  http.respondStatus(http.sent()[2].id, 403);
+  stepFrame();
+  EXPECT_EQ(sentPaths(), (std::vector<std::string>{"/a", "/b", "/c", "/app/login"}));
+  stepFrames(3);
+  EXPECT_EQ(http.sentCount(), 4u);  // still one login while it runs
+
+  http.respondOkToFirst(success(), {{"tarnwick_session", "fresh"}});
+  stepFrames(2);
+  ASSERT_EQ(http.sentCount(), 7u);
+  const std::vector<std::string> paths = sentPaths();
+  std::vector<std::string> repeats(paths.begin() + 4, paths.end());
+  std::sort(repeats.begin(), repeats.end());
+  EXPECT_EQ(repeats, (std::vector<std::string>{"/a", "/b", "/c"}));
+  for (std::size_t i = 4; i < 7; ++i) EXPECT_EQ(header(http.request(i), "tarnwick_session"), "fresh");
+  while (http.pending() > 0) http.respondOkToFirst(success());
+  stepFrame();
+  EXPECT_EQ(replies.size(), 2u);  // each caller once; the third had no callback
 }
 
 TEST_F(ApiRequestTest, RepeatThatFailsAgainWaitsBeforeTheNextRelogin) {

@@ -3,6 +3,8 @@
 // failures, and the table kept enciphered.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "ServerTestFixture.h"
 #include "data/Database.h"
 #include "data/SqlQuery.h"
@@ -222,6 +224,49 @@ TEST_F(StoredCallQueueTest, StoredCallRepeatedAfterReloginKeepsItsRow) {
   stepFrame();
   EXPECT_TRUE(rowIds().empty());
   EXPECT_EQ(replies.size(), 1u);
+}
+
+// The server keeps sessions in memory: after it restarts, the session the
+// client holds is unknown and every call gets 401.
+TEST_F(StoredCallQueueTest, SessionLostOnTheServerMeansOneReloginThenTheSameRowAgain) {
+  api->setSessionID("before-restart");
+  api->doPutCall("/user/diamonds", diamonds(5), true, recorder());
+  api->doPutCall("/user/diamonds", diamonds(6), true);
+  http.respondStatusToFirst(401);
+  stepFrame();
+  ASSERT_EQ(sentPaths(), (std::vector<std::string>{"/user/diamonds", "/app/login"}));
+  EXPECT_EQ(last().body, R"({"a":7,"b":")" + User::getLoginName() + R"(","c":")" + User::getLoginPassword() + R"("})");
+  EXPECT_EQ(rowIds(), (std::vector<std::int32_t>{1, 2}));
+  EXPECT_TRUE(replies.empty());
+
+  api->doCall("/app/openfrombackground", nullptr);  // held while the login runs
+  stepFrames(3);
+  EXPECT_EQ(http.sentCount(), 2u);
+
+  http.respondOkToFirst(success(), {{"tarnwick_session", "after-restart"}});
+  stepFrames(2);
+  ASSERT_EQ(http.sentCount(), 4u);
+  const engine::FakeHttpClient::Sent* repeat = nullptr;
+  for (std::size_t i = 2; i < 4; ++i) {
+    EXPECT_EQ(header(http.request(i), "tarnwick_session"), "after-restart");
+    if (pathOf(http.request(i).url) == "/user/diamonds") repeat = &http.sent()[i];
+  }
+  ASSERT_NE(repeat, nullptr);
+  EXPECT_EQ(repeat->request.body, R"({"a":5})");
+
+  http.respondOk(repeat->id, success());
+  http.respondOkToFirst(R"({"s":true,"d":{"a":0}})");
+  stepFrame();
+  EXPECT_EQ(replies, (std::vector<Reply>{{false, success(), 1}}));
+  EXPECT_EQ(rowIds(), (std::vector<std::int32_t>{2}));
+  ASSERT_EQ(http.sentCount(), 5u);
+  EXPECT_EQ(last().body, R"({"a":6})");
+  EXPECT_EQ(header(last(), "tarnwick_session"), "after-restart");
+  http.respondOkToFirst(success());
+  stepFrame();
+  EXPECT_TRUE(rowIds().empty());
+  const auto paths = sentPaths();
+  EXPECT_EQ(std::count(paths.begin(), paths.end(), "/app/login"), 1) << "one re-login for the whole restart";
 }
 
 class StoredCallWithoutDatabaseTest : public servertest::ServerTest {

@@ -48,6 +48,24 @@ TEST(ConstantsTest, TextsAreExactlyAsTheGameUsesThem) {
       {G::TAG_APIREQUEST, "ApiRequest"},
       {G::TAG_MAINCANVAS, "MainCanvas"},
       {G::TAG_PLANETCONTROLLER, "PlanetController"},
+      {G::USER_PREFS_USERID, "UserID"},
+      {G::USER_PREFS_LOGIN_NAME, "LoginName"},
+      {G::USER_PREFS_LOGIN_PASSWORD, "LoginPassword"},
+      {G::USER_PREFS_LASTSESSIONDURATION, "LastSessionDuration"},
+      {G::USER_PREFS_MONEY, "Money"},
+      {G::USER_PREFS_MONEY_ZEROS, "MoneyZeros"},
+      {G::USER_PREFS_SCREW, "Screw"},
+      {G::USER_PREFS_SCREW_ZEROS, "ScrewZeros"},
+      {G::USER_PREFS_ELIXIR, "Elixir"},
+      {G::USER_PREFS_ELIXIR_ZEROS, "ElixirZeros"},
+      {G::USER_PREFS_LAST_SINGLE_CAMPAIGN_ENEMY_TYPE, "LastSingleCampaignEnemyType"},
+      {G::USER_PREFS_CAMPAIGN_BATTLE_START_COUNTER, "CampaignBattleStartCounter"},
+      {G::USER_PREFS_CAMPAIGN_BATTLE_LOST_COUNTER, "CampaignBattleLostCounter"},
+      {G::USER_PREFS_AREA_BATTLE_START_COUNTER, "AreaBattleStartCounter"},
+      {G::USER_PREFS_AREA_BATTLE_LOST_COUNTER, "AreaBattleLostCounter"},
+      {G::USER_PREFS_INTRODUCTION_STATE, "IntroductionState"},
+      {G::USER_PREFS_INTRODUCTION_SEVENTH_LOOTBOX, "IntroductionSeventhLootbox"},
+      {G::USER_PREFS_INTRODUCTION_REACHED_SECOND_GOAL_MONEY, "IntroductionReachedSecondGoalMoney"},
       {G::USER_PREFS_SLIDER_STATUS, "SliderStatus"},
       {G::USER_PREFS_INTRODUCTION_SECOND_WORK_BUTTON, "IntroductionSecondWorkButton"},
       {G::USER_PREFS_INTRODUCTION_THIRD_WAREHOUSE, "IntroductionThirdWarehouse"},
@@ -79,7 +97,10 @@ TEST(ConstantsTest, TextsAreExactlyAsTheGameUsesThem) {
   };
   for (const auto& c : cases) EXPECT_EQ(c.actual, c.expected);
   EXPECT_EQ(G::API_URL.rfind("https://", 0), 0u);
-  EXPECT_EQ(G::API_URL.substr(G::API_URL.size() - 5), ":" + std::string(buildconfig::SERVER_PORT));
+  std::string hostAndPort = buildconfig::SERVER_HOST;
+  hostAndPort += ':';
+  hostAndPort += buildconfig::SERVER_PORT;
+  EXPECT_EQ(G::API_URL.substr(8), hostAndPort);
   EXPECT_EQ(std::string(G::API_KEY_SALT_HASH).size(), 22u);
 }
 
@@ -103,7 +124,9 @@ TEST(ConstantsTest, NumbersAreExactlyAsTheGameUsesThem) {
       {C::BATTLE_REWARD_TYPE_UNIT_SECOND_ATTRIBUTE, 4}, {C::BATTLE_REWARD_TYPE_UNIT_FIRST_ATTRIBUTE, 5},
       {C::BATTLE_REWARD_TYPE_COIN, 0}, {C::BATTLE_REWARD_TYPE_DIAMOND, 1},
       {C::RARITY_TYPE_NORMALLY, 0}, {C::RARITY_TYPE_RARE, 1}, {C::RARITY_TYPE_EPIC, 2}, {C::RARITY_TYPE_LEGENDARY, 3},
-      {C::SPACESHIP_TYPE_1, 0}, {C::SPACESHIP_TYPE_5, 4}, {C::SPACESHIP_TYPE_10, 9},
+      {C::SPACESHIP_TYPE_1, 0}, {C::SPACESHIP_TYPE_2, 1}, {C::SPACESHIP_TYPE_3, 2}, {C::SPACESHIP_TYPE_4, 3},
+      {C::SPACESHIP_TYPE_5, 4}, {C::SPACESHIP_TYPE_6, 5}, {C::SPACESHIP_TYPE_7, 6}, {C::SPACESHIP_TYPE_8, 7},
+      {C::SPACESHIP_TYPE_9, 8}, {C::SPACESHIP_TYPE_10, 9}, {C::BATTLE_REWARD_TYPE_NONE, 0},
       {C::PART_TYPE_LASER, 0}, {C::PART_TYPE_CANNON, 1}, {C::PART_TYPE_POISON, 2}, {C::PART_TYPE_FLAMETHROWER, 3},
       {C::PART_TYPE_ROCKET, 4}, {C::PART_TYPE_MACHINEGUN, 5},
       {C::LOOTBOX_TYPE_SPACESHIP, 0}, {C::LOOTBOX_TYPE_CARDS, 1}, {C::LOOTBOX_TYPE_OBJECTS, 2},

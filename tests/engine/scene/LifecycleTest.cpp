@@ -194,10 +194,10 @@ TEST_F(Lifecycle, BehaviourSubscriptionEndsAtDestroyEvenDuringDispatch) {
   // a's listener destroys b; b was subscribed after a, so the same dispatch
   // would reach it next: it must not.
   a->subscribe(ev, [&](int v) {
-    heard.push_back("a" + std::to_string(v));
+    heard.push_back(std::string("a").append(std::to_string(v)));
     b->gameObject().destroy();
   });
-  b->subscribe(ev, [&](int v) { heard.push_back("b" + std::to_string(v)); });
+  b->subscribe(ev, [&](int v) { heard.push_back(std::string("b").append(std::to_string(v))); });
   ev.raise(1);
   EXPECT_EQ(heard, (std::vector<std::string>{"a1"}));
   EXPECT_EQ(ev.size(), 1u);

@@ -2,12 +2,14 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/Time.h"
 #include "support/EngineFixture.h"
 
@@ -69,6 +71,34 @@ class Host : public Behaviour {
     co_await Routine{};  // an empty routine is already done
     steps_->push_back(at("outer:after"));
   }
+
+  // Keeps its argument in its own frame across a wait, as a routine that
+  // loads a named resource does.
+  Routine keeps(std::string text) {
+    FrameProbe probe{steps_, "keeps"};
+    co_await NextFrame{};
+    steps_->push_back(text);
+  }
+
+  // Nested routines whose std::string parameter is made from a temporary
+  // inside the co_await expression: long enough to live on the heap, so a
+  // second destruction of the temporary or a dangling copy shows under the
+  // address sanitizer and in the text read back after the wait.
+  Routine outerWithTemporaries() {
+    co_await keeps(std::string(kLongText));
+    co_await keeps("a literal long enough to be kept on the heap, not inside the string");
+    const std::string named = kLongText + "!";
+    co_await keeps(named);
+    steps_->push_back(at("outer:end"));
+  }
+
+  Routine outerProbed() {
+    FrameProbe probe{steps_, "outer"};
+    co_await keeps(std::string(kLongText));
+    steps_->push_back("outer:resumed");
+  }
+
+  static inline const std::string kLongText = std::string(120, 'x') + "-end";
 
   Routine selfDestroying() {
     steps_->push_back(at("kill"));
@@ -149,6 +179,26 @@ TEST_F(Routines, NestedRoutinesRunToTheirEnd) {
   EXPECT_EQ(steps, (Steps{"outer:before@0", "a:in@0", "a:out@1", "outer:between@1", "b:in@1", "b:out@2",
                           "outer:after@2"}));
   EXPECT_EQ(scene().runningRoutineCount(), 0u);
+}
+
+TEST_F(Routines, NestedRoutineArgumentsMadeInsideTheAwaitSurviveItsWaits) {
+  Host* h = make();
+  h->startRoutine(h->outerWithTemporaries());
+  stepFrames(4);
+  EXPECT_EQ(steps, (Steps{Host::kLongText, "keeps:freed",
+                          "a literal long enough to be kept on the heap, not inside the string", "keeps:freed",
+                          Host::kLongText + "!", "keeps:freed", "outer:end@3"}));
+  EXPECT_EQ(scene().runningRoutineCount(), 0u);
+}
+
+TEST_F(Routines, OwnerDyingDuringANestedWaitFreesEachFrameOnce) {
+  Host* h = make();
+  RoutineHandle r = h->startRoutine(h->outerProbed());
+  h->gameObject().destroy();
+  EXPECT_FALSE(r.running());
+  stepFrames(3);
+  // Inner first: it is held by the outer frame's awaiting expression.
+  EXPECT_EQ(steps, (Steps{"keeps:freed", "outer:freed"}));
 }
 
 TEST_F(Routines, StopOneOrAllFreesTheirFrames) {
@@ -306,5 +356,35 @@ TEST_F(Routines, AwaitingAFinishedOperationResumesNextFrame) {
   stepFrame();
   EXPECT_EQ(steps, (Steps{"loaded@1"}));
 }
+
+TEST_F(Routines, AwaitedOperationIsReleasedOnceWhetherNamedOrTemporary) {
+  LogCapture quiet;
+  Host* h = make();
+  auto named = scenes().loadSceneAsync(98);  // unknown: done at once
+  struct Local {
+    static Routine run(std::shared_ptr<AsyncOperation> op, Steps* steps) {
+      co_await op;
+      co_await SceneManager::instance().loadSceneAsync(97);  // a temporary operand
+      steps->push_back(at("both"));
+    }
+  };
+  h->startRoutine(Local::run(named, &steps));
+  EXPECT_GT(named.use_count(), 1);  // the routine and its wait hold it
+  stepFrames(3);
+  EXPECT_EQ(steps, (Steps{"both@2"}));
+  EXPECT_EQ(named.use_count(), 1);
+}
+
+// A closure that owns something must not be built inside a co_await
+// expression (g++ 12 destroys such temporaries twice), so WaitUntil refuses
+// it at compile time; one that owns nothing, or a named one, is fine.
+struct OwningCondition {
+  std::string held;
+  bool operator()() const { return held.empty(); }
+};
+static_assert(!std::is_constructible_v<WaitUntil, OwningCondition>);
+static_assert(std::is_constructible_v<WaitUntil, OwningCondition&>);
+static_assert(std::is_constructible_v<WaitUntil, const OwningCondition&>);
+static_assert(std::is_constructible_v<WaitUntil, bool (*)()>);
 
 }  // namespace

@@ -50,8 +50,8 @@ class GameControllerTest : public ShellCoreTest {
   }
 
   // The main scene as the loading scene leaves it: snapshot and stores filled.
-  GameController* startMain(const SnapshotSpec& spec = {}) {
-    auto snapshot = AppGeneralApiCalls::handleAppStartResponse(false, snapshotText(spec), 0);
+  GameController* startMain(const SnapshotContents& contents = {}) {
+    auto snapshot = AppGeneralApiCalls::handleAppStartResponse(false, snapshotText(contents), 0);
     EXPECT_TRUE(snapshot.has_value());
     SceneParameters::setMainAppStartResponse(snapshot);
     SceneParameters::setMainSessionID("session-9");
@@ -93,9 +93,9 @@ TEST_F(GameControllerTest, SetupTakesTheSnapshotAndTheStoredWalletAndAnnouncesIt
   auto e = GameController::eventOnLeagueChanged().subscribe([&](std::uint8_t, std::uint16_t) { order.push_back("league"); });
   auto f = GameController::eventOnIdleCashChanged().subscribe([&](std::string) { order.push_back("idle"); });
 
-  SnapshotSpec spec;
-  spec.campaignLevel = 3;
-  GameController* game = startMain(spec);
+  SnapshotContents contents;
+  contents.campaignLevel = 3;
+  GameController* game = startMain(contents);
   EXPECT_EQ(order, (std::vector<std::string>{"idle", "diamonds", "money", "screw", "elixir", "league"}));
   EXPECT_EQ(game->getMoney(), CurrencyModel(500, 0));
   EXPECT_EQ(game->getScrew(), CurrencyModel(40, 0));
@@ -129,9 +129,9 @@ TEST_F(GameControllerTest, UnlockedDockTextIsReadAsFiveEntries) {
 }
 
 TEST_F(GameControllerTest, UnlockingADockSendsAllFiveDigitsAsAStoredCall) {
-  SnapshotSpec spec;
-  spec.docks = "00000";
-  GameController* game = startMain(spec);
+  SnapshotContents contents;
+  contents.docks = "00000";
+  GameController* game = startMain(contents);
   holdAnswersTo("/user/unlockeddocknumbers");
   game->unlockDockNumber(2);
   EXPECT_TRUE(game->isDockNumberUnlocked(2));
@@ -207,10 +207,10 @@ TEST_F(GameControllerTest, LeaguePointsMoveUpALeagueOrStopAtTheTopOne) {
   const Case cases[] = {{1, 90, 5, 1, 95}, {1, 90, 25, 2, 15}, {3, 290, 50, 3, 300}, {3, 0, 300, 3, 300}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.league) + " " + std::to_string(c.points) + " +" + std::to_string(c.added));
-    SnapshotSpec spec;
-    spec.league = c.league;
-    spec.leaguePoints = c.points;
-    GameController* game = startMain(spec);
+    SnapshotContents contents;
+    contents.league = c.league;
+    contents.leaguePoints = c.points;
+    GameController* game = startMain(contents);
     std::pair<int, int> announced{-1, -1};
     auto s = GameController::eventOnLeagueChanged().subscribe(
         [&](std::uint8_t l, std::uint16_t p) { announced = {l, p}; });
@@ -243,12 +243,12 @@ TEST_F(GameControllerTest, IdleRateAndIdleCashForSeconds) {
     SCOPED_TRACE(std::to_string(c.collector) + "+" + std::to_string(c.boss));
     TearDown();
     SetUp();
-    SnapshotSpec spec;
-    spec.collectorFirstAttribute = c.collector;
-    spec.bossFirstAttribute = c.boss;
+    SnapshotContents contents;
+    contents.collectorFirstAttribute = c.collector;
+    contents.bossFirstAttribute = c.boss;
     std::string announced;
     auto s = GameController::eventOnIdleCashChanged().subscribe([&](std::string t) { announced = t; });
-    GameController* game = startMain(spec);
+    GameController* game = startMain(contents);
     EXPECT_EQ(game->usesFloatValueForIdleCash(), c.floatMode);
     EXPECT_EQ(game->getIdleCashText(), c.text);
     EXPECT_EQ(announced, c.text);
@@ -274,9 +274,9 @@ TEST_F(GameControllerTest, ColdStartOffersTheTimeAwayLessTheStoredSessionFromSta
     SetUp();
     User::setIntroductionState(c.introductionState);
     User::incrementLastSessionDuration(c.storedSession);
-    SnapshotSpec spec;
-    spec.secondsSinceLastActive = c.sinceLastActive;
-    startMain(spec);
+    SnapshotContents contents;
+    contents.secondsSinceLastActive = c.sinceLastActive;
+    startMain(contents);
     stepFrame();
     if (c.offeredSeconds) {
       ASSERT_EQ(offers.size(), 1u);
@@ -295,9 +295,9 @@ TEST_F(GameControllerTest, ColdStartOffersTheTimeAwayLessTheStoredSessionFromSta
 
 TEST_F(GameControllerTest, AnOfferWhileTheLastOneIsOpenIsAddedToIt) {
   User::setIntroductionState(9);
-  SnapshotSpec spec;
-  spec.secondsSinceLastActive = 1000;
-  GameController* game = startMain(spec);
+  SnapshotContents contents;
+  contents.secondsSinceLastActive = 1000;
+  GameController* game = startMain(contents);
   stepFrame();
   ASSERT_EQ(offers.size(), 1u);
   int closings = 0;
@@ -312,10 +312,10 @@ TEST_F(GameControllerTest, AnOfferWhileTheLastOneIsOpenIsAddedToIt) {
 
 TEST_F(GameControllerTest, NoOfferWithoutMoneyOrWithoutThePopUp) {
   User::setIntroductionState(8);
-  SnapshotSpec spec;
-  spec.collectorFirstAttribute = 331000;
-  spec.bossFirstAttribute = 667;  // rate 100, float mode off: 0 s earn nothing
-  GameController* game = startMain(spec);
+  SnapshotContents contents;
+  contents.collectorFirstAttribute = 331000;
+  contents.bossFirstAttribute = 667;  // rate 100, float mode off: 0 s earn nothing
+  GameController* game = startMain(contents);
   stepFrame();
   game->handleIdleCash(0);
   EXPECT_TRUE(offers.empty());
@@ -363,7 +363,9 @@ TEST_F(GameControllerTest, ResumeAsksTheServerOnlyAfterSixtySecondsAway) {
       EXPECT_FALSE(game->isStartApiCallLoadingShown());
     }
     ASSERT_EQ(offers.size(), c.offers ? 1u : 0u);
-    if (c.offers) EXPECT_EQ(offers[0].seconds, c.awayByServer);
+    if (c.offers) {
+      EXPECT_EQ(offers[0].seconds, c.awayByServer);
+    }
   }
 }
 
@@ -514,9 +516,9 @@ TEST_F(GameControllerTest, BattleStartGoesToTheBattleScreenOrAsksForANameFirst) 
     SetUp();
     std::vector<BattleStart> started;
     ShellHooks::setBattleScreen([&](const BattleStart& s) { started.push_back(s); });
-    SnapshotSpec spec;
-    spec.name = c.name;
-    GameController* game = startMain(spec);
+    SnapshotContents contents;
+    contents.name = c.name;
+    GameController* game = startMain(contents);
     RecordingFinishHandler finish;
     BattleModel battle;
     battle.battleType = c.battleType;

@@ -33,7 +33,7 @@
 namespace game::testing {
 
 // What the start-up snapshot of the stand-in server holds.
-struct SnapshotSpec {
+struct SnapshotContents {
   std::string name = "Pilot";
   std::string docks = "11000";
   std::uint16_t campaignLevel = 1;
@@ -45,19 +45,19 @@ struct SnapshotSpec {
   std::uint32_t bossFirstAttribute = 0;
 };
 
-inline GetAppStartResponseACO makeSnapshot(const SnapshotSpec& spec = {}) {
+inline GetAppStartResponseACO makeSnapshot(const SnapshotContents& contents = {}) {
   GetAppStartResponseACO reply;
   reply.success = true;
   GetAppStartDataACO data;
-  data.secondsSinceLastActive = spec.secondsSinceLastActive;
+  data.secondsSinceLastActive = contents.secondsSinceLastActive;
   UserADO user;
   user.id = 42;
-  user.name = spec.name;
-  user.league = spec.league;
-  user.leaguePoints = spec.leaguePoints;
-  user.diamonds = spec.diamonds;
-  user.campaignLevel = spec.campaignLevel;
-  user.unlockedDockNumbers = spec.docks;
+  user.name = contents.name;
+  user.league = contents.league;
+  user.leaguePoints = contents.leaguePoints;
+  user.diamonds = contents.diamonds;
+  user.campaignLevel = contents.campaignLevel;
+  user.unlockedDockNumbers = contents.docks;
   data.user = user;
   std::vector<UnitADO> units;
   auto unit = [&](std::uint8_t type, std::uint8_t entry, std::uint32_t first) {
@@ -72,14 +72,14 @@ inline GetAppStartResponseACO makeSnapshot(const SnapshotSpec& spec = {}) {
   };
   for (std::uint8_t m = 1; m <= 15; ++m) unit(0, m, 10);
   for (std::uint8_t e = 1; e <= 8; ++e) unit(2, e, 10);
-  unit(1, 1, spec.collectorFirstAttribute);
-  unit(3, 1, spec.bossFirstAttribute);
+  unit(1, 1, contents.collectorFirstAttribute);
+  unit(3, 1, contents.bossFirstAttribute);
   data.units = units;
   reply.data = data;
   return reply;
 }
 
-inline std::string snapshotText(const SnapshotSpec& spec = {}) { return toWireText(makeSnapshot(spec)); }
+inline std::string snapshotText(const SnapshotContents& contents = {}) { return toWireText(makeSnapshot(contents)); }
 
 // One request as the stand-in server saw it.
 struct SeenRequest {

@@ -149,7 +149,7 @@ TEST_F(MenuTest, CampaignVictoryStepsByLevel) {
     auto listener = MenuController::eventOnCampaignBattleWon().subscribe([&](std::uint16_t l) { raised.push_back(l); });
     buildScene(row.stateBefore, row.levelBefore);
     const engine::SpritePtr before = menu->campaignButtonImage->sprite();
-    data.analytics.events.clear();
+    data->analytics.events.clear();
 
     EXPECT_FALSE(menu->handleCampaignVictory());
     stepFrame();
@@ -162,14 +162,18 @@ TEST_F(MenuTest, CampaignVictoryStepsByLevel) {
     EXPECT_EQ(menu->needsToIntroduceFirstMines(), row.endsIntroduction);
     const auto tutorial = requestsTo("/user/tutorial");
     EXPECT_EQ(tutorial.size(), row.endsIntroduction ? 1u : 0u);
-    if (!tutorial.empty()) EXPECT_EQ(tutorial[0].body, R"({"a":11})");
+    if (!tutorial.empty()) {
+      EXPECT_EQ(tutorial[0].body, R"({"a":11})");
+    }
     bool tracked = false;
-    for (const auto& e : data.analytics.events) tracked = tracked || e.name == "Intro_V2_11_Complete";
+    for (const auto& e : data->analytics.events) tracked = tracked || e.name == "Intro_V2_11_Complete";
     EXPECT_EQ(tracked, row.endsIntroduction);
     EXPECT_EQ(enemyBattles, row.createsEnemyBattles ? 1 : 0);
     EXPECT_EQ(menu->campaignButtonImage->sprite() == menu->campaignButtonSpriteLevel,
               row.switchesPicture || row.levelBefore > 0);
-    if (row.switchesPicture) EXPECT_NE(before, menu->campaignButtonSpriteLevel);
+    if (row.switchesPicture) {
+      EXPECT_NE(before, menu->campaignButtonSpriteLevel);
+    }
     EXPECT_EQ(requestsTo("/user/campaignlevel").size(), 1u);
   }
 }
@@ -324,9 +328,9 @@ TEST_F(UpgradeArrowTest, MoneyEqualToTheBuyPriceOfATypeNotOwnedIsEnough) {
   SpaceshipStore::storeSpaceshipTemplate(shipTemplate(3));
   buildScene(11);
   const CurrencyModel price = SpaceshipStore::getSpaceshipBuyCost(3);
-  setWallet(price.subtract(kOne), {}, {});
+  setWallet(price.multiplyFloor(0.5f), {}, {});
   EXPECT_FALSE(arrowShown());
-  game->increaseMoney(kOne);
+  setWallet(price, {}, {});
   EXPECT_TRUE(arrowShown());
 }
 

@@ -13,8 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "art/MenuArt.h"
 #include "data/GlobalConstants.h"
 #include "data/User.h"
+#include "engine/core/Sprite.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/FakeHttpClient.h"
 #include "engine/platform/HttpClient.h"
@@ -66,6 +68,12 @@ class MenuTest : public test::EngineFixture {
       if (name == "Translations/English") return menuTranslations();
       return std::nullopt;
     });
+    data = std::make_unique<ScopedDataContext>();
+    http = engine::FakeHttpClient();
+    // Plain pictures under the menu's names, so picture changes can be seen.
+    for (const char* name : {menuart::BUTTON, menuart::ICON_CAMPAIGN, menuart::ICON_CAMPAIGN_LEVEL, menuart::ARROW_1,
+                             menuart::ARROW_2, menuart::ARROW_3, menuart::SWORDS, menuart::FINGER})
+      engine::SpriteRegistry::add(engine::makeSprite(name, std::make_shared<engine::Picture>(64, 48)));
     User::setUser(7);
     User::generateAndStoreLoginName();
     User::generateAndStoreLoginPassword();
@@ -79,6 +87,8 @@ class MenuTest : public test::EngineFixture {
   void TearDown() override {
     shutdown();
     httpScope.reset();
+    data.reset();
+    engine::SpriteRegistry::clear();
     engine::Application::reset();
     ShellHooks::reset();
     SceneParameters::reset();
@@ -148,7 +158,7 @@ class MenuTest : public test::EngineFixture {
     return out;
   }
 
-  ScopedDataContext data;
+  std::unique_ptr<ScopedDataContext> data;
   engine::FakeHttpClient http;
   std::unique_ptr<engine::ScopedHttpClient> httpScope;
   engine::GameObject* canvasObject = nullptr;

@@ -58,8 +58,9 @@ void expectTextsLaidOut(engine::GameObject& root, const engine::Rect& area) {
     const engine::Vec2 size = text->rectTransform().size();
     SCOPED_TRACE(text->gameObject().name() + ": \"" + text->text() + "\"");
     // A wrapping text may use more lines, as long as they fit its height.
-    if (text->horizontalOverflow() == engine::Text::HorizontalOverflow::Overflow)
+    if (text->horizontalOverflow() == engine::Text::HorizontalOverflow::Overflow) {
       EXPECT_LE(text->preferredWidth(), size.x + 1.0f);
+    }
     EXPECT_LE(text->preferredHeight(), size.y + 1.0f);
     EXPECT_TRUE(inside(box, area));
     EXPECT_TRUE(inside(box, {0, 0, 1920, 1080}));
