@@ -13,6 +13,7 @@
 #include "engine/scene/SceneManager.h"
 #include "server/ApiRequest.h"
 #include "shell/GameScenes.h"
+#include "shell/PopUpTemplates.h"
 #include "shell/Translations.h"
 
 namespace game {
@@ -52,6 +53,7 @@ bool GameStartup::setup(const AppOptions& options) {
   engine::Log::info("start-up: game server " + ApiRequest::getBaseUrl());
 
   registerGameScenes();
+  PopUpTemplates::registerAll();
   engine::SceneManager::instance().loadScene(GlobalConstants::SCENE_BUILD_INDEX_LOADING);
   return true;
 }

@@ -46,15 +46,13 @@ std::vector<SpritePtr> makeSprites() {
 
 Vec2 spot(int i) { return {static_cast<float>((i * 137) % 1800 + 60), static_cast<float>((i * 71) % 1000 + 40)}; }
 
-void DrawPrebuiltList(benchmark::State& state) {
-  auto renderer = Renderer::createOffscreen(1920, 1080);
-  const auto sprites = makeSprites();
+DrawList prebuiltList(const std::vector<SpritePtr>& sprites, int spriteCount, int textCount) {
   DrawList list;
-  for (int i = 0; i < kSprites; ++i) {
+  for (int i = 0; i < spriteCount; ++i) {
     const float rotation = i % 5 == 0 ? 30.0f : 0.0f;  // every fifth one turned
     list.addSprite(*sprites[i % sprites.size()], Affine2::trs(spot(i), rotation, {100, 100}, false), Color::white());
   }
-  for (int i = 0; i < kTexts; ++i) {
+  for (int i = 0; i < textCount; ++i) {
     DrawText t;
     t.text = "Level " + std::to_string(i) + " - 1.25M";
     t.fontSize = 28;
@@ -62,12 +60,28 @@ void DrawPrebuiltList(benchmark::State& state) {
     t.color = Color::rgba8(255, 230, 120);
     list.addText(t);
   }
+  return list;
+}
+
+void drawPrebuilt(benchmark::State& state, int spriteCount, int textCount) {
+  auto renderer = Renderer::createOffscreen(1920, 1080);
+  const auto sprites = makeSprites();
+  const DrawList list = prebuiltList(sprites, spriteCount, textCount);
   for (auto _ : state) {
     renderer->draw(list);
     benchmark::ClobberMemory();
   }
 }
+
+// The goal: 500 sprites and 200 texts.
+void DrawPrebuiltList(benchmark::State& state) { drawPrebuilt(state, kSprites, kTexts); }
 BENCHMARK(DrawPrebuiltList)->Unit(benchmark::kMillisecond);
+
+// The two halves on their own, to see which one a change moves.
+void DrawSpritesOnly(benchmark::State& state) { drawPrebuilt(state, kSprites, 0); }
+BENCHMARK(DrawSpritesOnly)->Unit(benchmark::kMillisecond);
+void DrawTextsOnly(benchmark::State& state) { drawPrebuilt(state, 0, kTexts); }
+BENCHMARK(DrawTextsOnly)->Unit(benchmark::kMillisecond);
 
 void BuildFromSceneAndDraw(benchmark::State& state) {
   Engine::instance().reset();

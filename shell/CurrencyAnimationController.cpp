@@ -1,6 +1,7 @@
 #include "shell/CurrencyAnimationController.h"
 
 #include "engine/core/Log.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Image.h"
@@ -11,9 +12,21 @@
 
 namespace game {
 
+CashController* CurrencyAnimationController::findCashMenu() {
+  if (CashController* cash = cashMenu.get()) return cash;
+  for (engine::GameObject* object : scene().objects()) {
+    if (object->isDestroying()) continue;
+    if (auto* cash = object->getComponent<CashController>()) {
+      cashMenu = cash->handle<CashController>();
+      return cash;
+    }
+  }
+  return nullptr;
+}
+
 float CurrencyAnimationController::startCashAnimation(const CurrencyModel& amount, engine::Vec2 worldPosition,
                                                       float size) {
-  CashController* cash = cashMenu.get();
+  CashController* cash = findCashMenu();
   engine::Image* icon = cash ? cash->icon.get() : nullptr;
   const engine::Camera* camera = engine::Camera::main();
   const engine::Vec2 screen = camera ? camera->worldToScreenPoint(worldPosition) : worldPosition;

@@ -2,7 +2,8 @@
 // counter's icon: the amount is split over at most ten coins, each pays its
 // part when it arrives, so the counter climbs in steps while the player
 // watches. It sits on the layer GameController names as its currency
-// animation layer; the coins are children of that layer.
+// animation layer (the scene builder adds it there); the coins are children
+// of that layer. GameController sets gameController in its setup.
 #pragma once
 
 #include <string>
@@ -34,6 +35,8 @@ class CurrencyAnimationController : public engine::Behaviour {
   static constexpr float ANIMATION_SECONDS_WITHOUT_COINS = 1.0f;
 
   engine::Handle<GameController> gameController;
+  // The counter the cash coins fly to; when unset, the scene's cash counter
+  // is looked up at the first flight.
   engine::Handle<CashController> cashMenu;
   engine::Handle<ScrewController> screwMenu;    // not used by code
   engine::Handle<ElixirController> elixirMenu;  // not used by code
@@ -49,6 +52,9 @@ class CurrencyAnimationController : public engine::Behaviour {
   // toward `icon`, whose picture and size they take. No icon: the money is
   // paid at once and 0 is returned.
   float startAnimation(const CurrencyModel& amount, engine::Image* icon, engine::Vec2 screenPosition, float size);
+
+ private:
+  CashController* findCashMenu();
 };
 
 }  // namespace game

@@ -31,7 +31,9 @@ class InfoBanner : public engine::Behaviour {
   static constexpr float MAX_WIDTH = 1600.0f;
 
   engine::Handle<engine::Text> textObject;
-  std::string infoText;  // already translated
+  // Already translated. Shown as rich text: a caller that puts player or
+  // server text into it escapes that part (engine::Text::escape).
+  std::string infoText;
 
   // Builds a banner from TEMPLATE under `overlay` showing `text`; nullptr
   // (with a log line) when the template is missing.

@@ -78,7 +78,8 @@ class PopUpController : public engine::Behaviour {
   }
 
   // Frame size max(width, POPUP_MIN_WIDTH) by max(height, POPUP_MIN_HEIGHT),
-  // title, the three colours and the two flags.
+  // title, the three colours and the two flags. The title is rich text: a
+  // content that shows player or server text in it escapes that part.
   void setupPopUp(float width, float height, const std::string& title, engine::Color backgroundColor,
                   engine::Color headColor, engine::Color closeColor, bool showBackgroundBottomDarkHighlight,
                   bool showCloseButton);

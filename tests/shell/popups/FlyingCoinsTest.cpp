@@ -163,8 +163,17 @@ TEST_F(FlyingCoinsTest, GameStateSendsItsMoneyAsCoinsToTheCashCounter) {
   EXPECT_EQ(credits.size(), 5u);
 }
 
+TEST_F(FlyingCoinsTest, FindsTheScenesCashCounterWhenNoneWasSet) {
+  coins->cashMenu.reset();
+  EXPECT_NEAR(coins->startCashAnimation(CurrencyModel(5, 0), kStart, 40.0f), 1.15f, 1e-5f);
+  ASSERT_EQ(flyingCoins().size(), 5u);
+  EXPECT_EQ(flyingCoins()[0]->targetPosition, iconPosition());
+}
+
 TEST_F(FlyingCoinsTest, WithoutACashCounterTheMoneyArrivesAtOnce) {
   coins->cashMenu.reset();
+  cash->gameObject().destroy();
+  stepFrame();
   EXPECT_FLOAT_EQ(coins->startCashAnimation(CurrencyModel(25, 0), kStart, 40.0f), 0.0f);
   EXPECT_EQ(game->getMoney().getValue(), 25);
   EXPECT_TRUE(flyingCoins().empty());

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "art/CounterArt.h"
+#include "art/PopUpArt.h"
 #include "engine/core/Sprite.h"
 #include "engine/render/ArtRegistry.h"
 #include "engine/render/Backend.h"
@@ -22,11 +24,6 @@
 #include "shell/ScrewController.h"
 #include "shell/StrengthController.h"
 #include "PopUpFixture.h"
-
-// The art library is not among this program's dependencies, so its two
-// painter files for these screens are compiled in here.
-#include "art/CounterArt.cpp"
-#include "art/PopUpArt.cpp"
 
 namespace game::testing {
 namespace {

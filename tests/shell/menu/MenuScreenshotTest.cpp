@@ -1,0 +1,164 @@
+// Draws the main scene's menu with its counters offscreen and saves the
+// pictures into the build folder ("screenshots/"), for a person to look at;
+// the checks only catch a menu that leaves the screen or draws nothing.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "art/CounterArt.h"
+#include "art/MenuArt.h"
+#include "art/PopUpArt.h"
+#include "art/SpaceshipArt.h"
+#include "art/WidgetArt.h"
+#include "data/GameConstants.h"
+#include "data/User.h"
+#include "data/rules/SpaceshipStore.h"
+#include "data/rules/SpaceshipTemplateRecord.h"
+#include "engine/render/ArtRegistry.h"
+#include "engine/render/Backend.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Font.h"
+#include "shell/widgets/Bar.h"
+#include "shell/widgets/Card.h"
+#include "shell/widgets/ClockTimer.h"
+#include "shell/widgets/Star.h"
+#include "MenuFixture.h"
+
+namespace game::testing {
+namespace {
+
+class MenuScreenshotTest : public MenuTest {
+ protected:
+  void SetUp() override {
+    MenuTest::SetUp();
+    engine::ArtRegistry::clear();
+    engine::SpriteRegistry::clear();
+    registerMenuArt();
+    registerWidgetArt();
+    registerCounterArt();
+    registerPopUpArt();
+    registerSpaceshipArt();
+    engine::ArtRegistry::drawAll();
+    std::filesystem::create_directories("screenshots");
+    auto* camera = scene().createObject("Camera")->addComponent<engine::Camera>();
+    camera->setBackgroundColor(engine::Color::rgba8(18, 30, 58));
+  }
+  void TearDown() override {
+    MenuTest::TearDown();
+    engine::ArtRegistry::clear();
+    engine::Font::closeAll();
+  }
+
+  void fillWallet() {
+    User::setMoney({123'456'789, 3});
+    User::setScrew({45'600, 0});
+    User::setElixir({780, 0});
+  }
+
+  engine::Picture save(const std::string& name) {
+    engine::Picture picture = engine::Backend::capture();
+    EXPECT_TRUE(engine::Backend::saveScreenshot("screenshots/" + name));
+    return picture;
+  }
+
+  // Every element of the menu that is shown lies inside the screen.
+  void expectAllOnScreen(engine::GameObject& root, float width, float height) {
+    for (engine::GameObject* child : root.children()) {
+      if (!child->activeInHierarchy()) continue;
+      if (auto* rect = child->getComponent<engine::RectTransform>()) {
+        const engine::Rect r = rect->worldRect();
+        EXPECT_GE(r.x, -0.5f) << child->name();
+        EXPECT_GE(r.y, -0.5f) << child->name();
+        EXPECT_LE(r.x + r.width, width + 0.5f) << child->name();
+        EXPECT_LE(r.y + r.height, height + 0.5f) << child->name();
+      }
+    }
+  }
+};
+
+TEST_F(MenuScreenshotTest, CompleteMenuWithCounters) {
+  struct Case {
+    int width, height;
+    const char* file;
+  };
+  for (const Case& c : {Case{1920, 1080, "main-menu.png"}, Case{2400, 1080, "main-menu-wide.png"},
+                        Case{1440, 1080, "main-menu-4-3.png"}}) {
+    SCOPED_TRACE(c.file);
+    TearDown();
+    SetUp();
+    engine::Screen::setSize(c.width, c.height);
+    fillWallet();
+    SpaceshipTemplateRecord spare;
+    spare.type = 3;
+    SpaceshipStore::storeSpaceshipTemplate(spare);  // one type to buy: the hangar arrow shows
+    buildScene(11, 3);
+    stepSeconds(0.5);
+    const engine::Picture picture = save(c.file);
+    ASSERT_EQ(picture.width, c.width);
+    EXPECT_TRUE(shown(menu->upgradeArrow));
+    expectAllOnScreen(menu->gameObject(), static_cast<float>(c.width), static_cast<float>(c.height));
+  }
+}
+
+TEST_F(MenuScreenshotTest, EarlyIntroductionWithTheCashCounterAlone) {
+  fillWallet();
+  buildScene(8);
+  stepSeconds(0.5);
+  save("main-menu-introduction.png");
+  EXPECT_FALSE(shown(menu->campaignButton));
+  EXPECT_TRUE(shown(menu->idleCashRow));
+}
+
+TEST_F(MenuScreenshotTest, HangarIntroductionFinger) {
+  fillWallet();
+  buildScene(9);
+  stepSeconds(0.5);
+  save("main-menu-finger.png");
+  EXPECT_TRUE(shown(menu->menuIntroductionFinger));
+}
+
+TEST_F(MenuScreenshotTest, WidgetSheet) {
+  buildScene(11);
+  menu->gameObject().setActive(false);
+  engine::GameObject* sheet = layer("Sheet");
+  const char* rarities[] = {GameConstants::RARITY_COLOR_NORMALLY, GameConstants::RARITY_COLOR_RARE,
+                            GameConstants::RARITY_COLOR_EPIC, GameConstants::RARITY_COLOR_LEGENDARY};
+  for (int i = 0; i < 4; ++i) {
+    Card* card = Card::create(sheet, {200, 260});
+    card->gameObject().getComponent<engine::RectTransform>()->setAnchoredPosition({-600.0f + 240.0f * i, 200});
+    SpaceshipTemplateModel ship;
+    ship.type = i * 3;
+    ship.rarity = i;
+    card->showSpaceship(&ship);
+    card->showLevel(10 * (i + 1));
+    (void)rarities;
+  }
+  Card* coins = Card::create(sheet, {200, 260});
+  coins->gameObject().getComponent<engine::RectTransform>()->setAnchoredPosition({360, 200});
+  coins->showCurrencyCard(GameConstants::CARD_CURRENCY_TYPE_COIN);
+  Card* gems = Card::create(sheet, {200, 260});
+  gems->gameObject().getComponent<engine::RectTransform>()->setAnchoredPosition({600, 200});
+  gems->showCurrencyCard(GameConstants::CARD_CURRENCY_TYPE_DIAMOND);
+  gems->setCheckMarkActive(true);
+
+  for (int i = 0; i < 5; ++i) {
+    Star* star = Star::create(sheet, {90, 90});
+    star->gameObject().getComponent<engine::RectTransform>()->setAnchoredPosition({-600.0f + 110.0f * i, -120});
+    star->showColorPercentage(static_cast<float>(i) / 4.0f);
+  }
+  const int values[][2] = {{1, 4}, {3, 4}, {5, 3}};
+  for (int i = 0; i < 3; ++i) {
+    Bar* bar = Bar::create(sheet, {i == 2 ? 392.0f : 196.0f, 40});
+    bar->gameObject().getComponent<engine::RectTransform>()->setAnchoredPosition({100.0f + 260.0f * i, -120});
+    bar->showStatus(values[i][0], values[i][1]);
+  }
+  ClockTimer* clock = ClockTimer::create(sheet, 60);
+  clock->gameObject().getComponent<engine::RectTransform>()->setAnchoredPosition({0, -320});
+  clock->startClockTimer(GlobalConstants::getUTCTime() + 3725, "Ready", nullptr);
+  stepSeconds(0.5);
+  save("widgets.png");
+}
+
+}  // namespace
+}  // namespace game::testing
