@@ -9,6 +9,8 @@
 // file system, on which flushing to disk costs nothing and the figures lie.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -66,11 +68,17 @@ void runSetMoney(benchmark::State& state) {
   fillLikeAPlayer();
   game::CurrencyModel money(1200, 6);
   const game::CurrencyModel income(12'345, 0);
+  // The slowest single change: the file store now and then rewrites its
+  // file, and that one change is what a frame would feel.
+  double worst = 0;
   for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
     money = money.add(income);
     User::setMoney(money);
+    worst = std::max(worst, std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
   }
   state.SetItemsProcessed(state.iterations());
+  state.counters["worst_us"] = worst;
   game::DataContext::reset();
 }
 
@@ -110,7 +118,7 @@ void BM_FileStoreSet(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_SetMoney_FileStore)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SetMoney_FileStore)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_SetMoney_MemoryStore)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GetMoney)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FileStoreSet)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FileStoreSet)->Unit(benchmark::kMicrosecond)->UseRealTime();

@@ -1,5 +1,6 @@
-#include <algorithm>
 #include "data/LootboxModel.h"
+
+#include <algorithm>
 
 #include "data/GlobalConstants.h"
 

@@ -1,6 +1,20 @@
 #include "server/RuleRecords.h"
 
 namespace game {
+namespace {
+
+// The level, played-count and timer blocks hold one value per unit under the
+// same member names, only of different widths.
+template <typename Block, typename Record>
+void copyUnitBlock(const Block& a, Record& r) {
+  r.userid = a.userid;
+  r.boss = a.boss;
+  r.materialCollector = a.materialCollector;
+  r.m = {a.m1, a.m2, a.m3, a.m4, a.m5, a.m6, a.m7, a.m8, a.m9, a.m10, a.m11, a.m12, a.m13, a.m14, a.m15};
+  r.e = {a.e1, a.e2, a.e3, a.e4, a.e5, a.e6, a.e7, a.e8};
+}
+
+}  // namespace
 
 UnitRecord RuleRecords::from(const UnitADO& a) {
   UnitRecord r;
@@ -22,32 +36,20 @@ UnitRecord RuleRecords::from(const UnitADO& a) {
 
 UnitLevelRecord RuleRecords::from(const UnitLevelADO& a) {
   UnitLevelRecord r;
-  r.userid = a.userid;
-  r.boss = a.boss;
-  r.materialCollector = a.materialCollector;
-  r.m = {a.m1, a.m2, a.m3, a.m4, a.m5, a.m6, a.m7, a.m8, a.m9, a.m10, a.m11, a.m12, a.m13, a.m14, a.m15};
-  r.e = {a.e1, a.e2, a.e3, a.e4, a.e5, a.e6, a.e7, a.e8};
+  copyUnitBlock(a, r);
   return r;
 }
 
 UnitPlayedRecord RuleRecords::from(const UnitPlayedADO& a) {
   UnitPlayedRecord r;
-  r.userid = a.userid;
+  copyUnitBlock(a, r);
   r.area = a.area;
-  r.boss = a.boss;
-  r.materialCollector = a.materialCollector;
-  r.m = {a.m1, a.m2, a.m3, a.m4, a.m5, a.m6, a.m7, a.m8, a.m9, a.m10, a.m11, a.m12, a.m13, a.m14, a.m15};
-  r.e = {a.e1, a.e2, a.e3, a.e4, a.e5, a.e6, a.e7, a.e8};
   return r;
 }
 
 UnitTimerRecord RuleRecords::from(const UnitTimerADO& a) {
   UnitTimerRecord r;
-  r.userid = a.userid;
-  r.boss = a.boss;
-  r.materialCollector = a.materialCollector;
-  r.m = {a.m1, a.m2, a.m3, a.m4, a.m5, a.m6, a.m7, a.m8, a.m9, a.m10, a.m11, a.m12, a.m13, a.m14, a.m15};
-  r.e = {a.e1, a.e2, a.e3, a.e4, a.e5, a.e6, a.e7, a.e8};
+  copyUnitBlock(a, r);
   return r;
 }
 

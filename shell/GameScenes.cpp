@@ -13,8 +13,11 @@
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
 #include "server/ApiRequest.h"
+#include "shell/ClickAnimationController.h"
+#include "shell/CurrencyAnimationController.h"
 #include "shell/GameController.h"
 #include "shell/LoadingController.h"
+#include "shell/MenuController.h"
 #include "shell/NoInternetConnectionOverlay.h"
 #include "shell/PopUpController.h"
 #include "shell/PopUpLoadingNetworkError.h"
@@ -213,6 +216,14 @@ void GameScenes::buildMainScene(Scene& scene) {
   gameController->currencyAnimationLayer = layout.currencyAnimationLayer->handle();
   gameController->noInternetConnectionOverlay = offline->gameObject().handle();
   layout.gameController = gameController;
+
+  // The menu with its currency counters, and the flying coins that pay into
+  // them; both listen to the game state, so they exist before its setup.
+  MenuController::build(*layout.menuLayer, layout.fullscreenMenu);
+  auto* coins = layout.currencyAnimationLayer->addComponent<CurrencyAnimationController>();
+  coins->gameController = gameController->handle<GameController>();
+  // Click indicators and hold-to-repeat buttons, above everything else.
+  layer(scene, "ClickAnimationLayer", canvas)->addComponent<ClickAnimationController>();
 
   // The later screens build their parts now, so that their listeners hear
   // the first events of the game state's setup.

@@ -177,13 +177,14 @@ MenuController* MenuController::build(engine::GameObject& menuLayer, engine::Gam
   auto* elixir = ElixirController::create(*topCenter);
   placeCounter(elixir->gameObject(), 1.5f * counterStep);
 
-  // Top right: diamonds.
+  // Second row, right: diamonds, with the settings button below them.
+  const float secondRow = -margin - CurrencyCounter::HEIGHT - 16.0f;
   auto* diamonds = DiamondsController::create(*root);
-  place(&diamonds->gameObject(), {1, 1}, {1, 1}, {-margin, -margin}, counterSize);
+  place(&diamonds->gameObject(), {1, 1}, {1, 1}, {-margin, secondRow}, counterSize);
+  auto settings = menuButton(*root, "SettingsButton", menuart::BUTTON_ROUND, menuart::ICON_SETTINGS, {1, 1}, {1, 1},
+                             {-margin, secondRow - CurrencyCounter::HEIGHT - 16.0f}, {96, 96}, false);
 
-  // Top left: settings, then the idle rates below it.
-  auto settings = menuButton(*root, "SettingsButton", menuart::BUTTON_ROUND, menuart::ICON_SETTINGS, {0, 1}, {0, 1},
-                             {margin, -margin}, {96, 96}, false);
+  // Second row, left: the idle rates.
   auto idleRow = [&](const char* name, const char* icon, float y, engine::Text** value, engine::Text** caption) {
     auto* row = group(*root, name, {0, 1}, {0, 1}, {margin, y}, {330, 84});
     auto* panel = row->addComponent<engine::Image>();
@@ -201,9 +202,9 @@ MenuController* MenuController::build(engine::GameObject& menuLayer, engine::Gam
   engine::Text* idleCashCaption = nullptr;
   engine::Text* idleElixirValue = nullptr;
   engine::Text* idleElixirCaption = nullptr;
-  auto* idleCashRow = idleRow("IdleCash", menuart::ICON_IDLE_CASH, -margin - 96 - 20, &idleCashValue, &idleCashCaption);
-  auto* idleElixirRow = idleRow("IdleElixir", menuart::ICON_IDLE_ELIXIR, -margin - 96 - 20 - 84 - 12,
-                                &idleElixirValue, &idleElixirCaption);
+  auto* idleCashRow = idleRow("IdleCash", menuart::ICON_IDLE_CASH, secondRow, &idleCashValue, &idleCashCaption);
+  auto* idleElixirRow =
+      idleRow("IdleElixir", menuart::ICON_IDLE_ELIXIR, secondRow - 84 - 12, &idleElixirValue, &idleElixirCaption);
 
   // Bottom left: the hangar, with its arrow and the introduction finger.
   auto hangar = menuButton(*root, "UpgradeButton", menuart::BUTTON, menuart::ICON_HANGAR, {0, 0}, {0, 0},

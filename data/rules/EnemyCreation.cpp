@@ -18,6 +18,17 @@ void sortByStrength(std::vector<SpaceshipModel>& fleet) {
                    [](const SpaceshipModel& a, const SpaceshipModel& b) { return a.strength < b.strength; });
 }
 
+// An enemy is made of its type, and a battle's slots are rebuilt by type from
+// the first template of that type; a type the server sent twice must not give
+// an enemy whose strength its rebuilt slot would not have.
+const SpaceshipTemplateModel& firstTemplateOfType(const std::vector<SpaceshipTemplateModel>& templates, int position) {
+  const auto& picked = templates[static_cast<std::size_t>(position)];
+  for (const auto& t : templates) {
+    if (t.type == picked.type) return t;
+  }
+  return picked;
+}
+
 void setSlot(BattleModel& b, int slot, std::int8_t type, std::uint16_t level) {
   switch (slot) {
     case 0: b.spaceship0Type = type; b.spaceship0Level = level; break;
@@ -91,7 +102,7 @@ std::vector<SpaceshipModel> EnemyCreation::createEnemies(std::uint32_t battleStr
   std::int64_t sum = 0;
   for (int i = 0; i < n; ++i) {
     const int pick = candidates[static_cast<std::size_t>(random.range(0, static_cast<int>(candidates.size())))];
-    auto enemy = SpaceshipStore::createBattleSpaceship(0, templates[static_cast<std::size_t>(pick)], 1);
+    auto enemy = SpaceshipStore::createBattleSpaceship(0, firstTemplateOfType(templates, pick), 1);
     if (!enemy) break;
     sum += enemy->strength;
     if (sum > target) {

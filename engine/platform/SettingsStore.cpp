@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -33,7 +35,83 @@ bool MemorySettingsStore::remove(std::string_view key) {
   return true;
 }
 
+namespace {
+
+// Detects a line cut short or overwritten by a crash; it need not stand
+// against deliberate edits, which the cipher of the values already spoils.
+std::uint64_t checksum(std::string_view text) {
+  std::uint64_t h = 14695981039346656037ull;
+  for (unsigned char c : text) {
+    h ^= c;
+    h *= 1099511628211ull;
+  }
+  return h;
+}
+
+constexpr std::size_t kChecksumDigits = 16;
+
+using EntryMap = std::map<std::string, std::string, std::less<>>;
+
+std::optional<EntryMap> entriesOf(const nlohmann::json& doc) {
+  if (!doc.is_object()) return std::nullopt;
+  EntryMap entries;
+  for (auto& [k, v] : doc.items()) {
+    if (!v.is_string()) return std::nullopt;
+    entries.insert_or_assign(k, v.get<std::string>());
+  }
+  return entries;
+}
+
+// "<16 hexadecimal digits of the checksum> <JSON object>\n"
+std::string makeRecord(const EntryMap& entries) {
+  nlohmann::json doc = nlohmann::json::object();
+  for (const auto& [k, v] : entries) doc[k] = v;
+  // Invalid UTF-8 in a value is written replaced rather than failing the write.
+  const std::string json = doc.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  char digits[kChecksumDigits + 1];
+  std::snprintf(digits, sizeof digits, "%016llx", static_cast<unsigned long long>(checksum(json)));
+  std::string record;
+  record.reserve(kChecksumDigits + json.size() + 2);
+  record.append(digits, kChecksumDigits);
+  record += ' ';
+  record += json;
+  record += '\n';
+  return record;
+}
+
+std::optional<EntryMap> parseRecord(std::string_view line) {
+  if (line.size() < kChecksumDigits + 3 || line[kChecksumDigits] != ' ') return std::nullopt;
+  std::uint64_t expected = 0;
+  const auto [ptr, ec] = std::from_chars(line.data(), line.data() + kChecksumDigits, expected, 16);
+  if (ec != std::errc() || ptr != line.data() + kChecksumDigits) return std::nullopt;
+  const std::string_view json = line.substr(kChecksumDigits + 1);
+  if (checksum(json) != expected) return std::nullopt;
+  const auto doc = nlohmann::json::parse(json, nullptr, false);
+  if (doc.is_discarded()) return std::nullopt;
+  return entriesOf(doc);
+}
+
+bool writeAll(int fd, std::string_view data) {
+  std::size_t done = 0;
+  while (done < data.size()) {
+    const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+}  // namespace
+
 FileSettingsStore::FileSettingsStore(std::filesystem::path path) : path_(std::move(path)) { load(); }
+
+FileSettingsStore::~FileSettingsStore() {
+  flush();
+  closeFile();
+}
 
 std::optional<std::string> FileSettingsStore::get(std::string_view key) const {
   auto it = entries_.find(key);
@@ -58,30 +136,79 @@ bool FileSettingsStore::remove(std::string_view key) {
   return save();
 }
 
+bool FileSettingsStore::flush() {
+  if (!unflushed_ || fd_ < 0) return true;
+  if (::fdatasync(fd_) != 0) {
+    Log::error("Settings file could not be flushed: " + std::string(std::strerror(errno)));
+    return false;
+  }
+  unflushed_ = false;
+  return true;
+}
+
+void FileSettingsStore::closeFile() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+}
+
 void FileSettingsStore::load() {
   std::error_code ec;
-  if (!std::filesystem::exists(path_, ec)) return;
+  if (!std::filesystem::exists(path_, ec)) {
+    Log::info("Settings file " + path_.filename().string() + " not found; starting with the defaults");
+    return;
+  }
   std::ifstream in(path_, std::ios::binary);
   std::stringstream buffer;
   buffer << in.rdbuf();
   const std::string text = buffer.str();
 
-  bool good = in.good() || in.eof();
-  if (good) {
-    auto parsed = nlohmann::json::parse(text, nullptr, false);
-    if (!parsed.is_discarded() && parsed.is_object()) {
-      for (auto& [k, v] : parsed.items()) {
-        if (!v.is_string()) {
-          good = false;
+  bool found = false;
+  bool broken = false;
+  if (in.good() || in.eof()) {
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first != std::string::npos && text[first] == '{') {
+      // The earlier layout: the whole file is one JSON object. The next
+      // change rewrites it in the current one.
+      const auto doc = nlohmann::json::parse(text, nullptr, false);
+      if (!doc.is_discarded()) {
+        if (auto entries = entriesOf(doc)) {
+          entries_ = std::move(*entries);
+          found = true;
+        }
+      }
+      broken = true;
+    } else {
+      // The last line that checks out is the state; anything after it is a
+      // change that a crash cut short.
+      std::size_t end = text.size();
+      if (end > 0 && text[end - 1] == '\n') {
+        --end;
+      } else {
+        broken = true;
+      }
+      while (!text.empty()) {
+        const std::size_t newline = end == 0 ? std::string::npos : text.rfind('\n', end - 1);
+        const std::size_t begin = newline == std::string::npos ? 0 : newline + 1;
+        if (auto entries = parseRecord(std::string_view(text).substr(begin, end - begin))) {
+          entries_ = std::move(*entries);
+          found = true;
           break;
         }
-        entries_.insert_or_assign(k, v.get<std::string>());
+        broken = true;
+        if (newline == std::string::npos) break;
+        end = newline;
       }
-    } else {
-      good = false;
+      if (found && broken) {
+        Log::warning("Settings file " + path_.filename().string() +
+                     " ends in an incomplete change; using the last complete one");
+      }
     }
   }
-  if (good) return;
+  if (found) {
+    fileSize_ = text.size();
+    rewriteNext_ = broken;
+    return;
+  }
 
   // Keep what is there for inspection rather than overwriting it on the next set.
   entries_.clear();
@@ -96,12 +223,32 @@ void FileSettingsStore::load() {
   }
 }
 
-bool FileSettingsStore::save() const {
-  nlohmann::json doc = nlohmann::json::object();
-  for (const auto& [k, v] : entries_) doc[k] = v;
-  // Invalid UTF-8 in a value is written replaced rather than failing the write.
-  const std::string text = doc.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
+bool FileSettingsStore::save() {
+  const std::string record = makeRecord(entries_);
+  if (!rewriteNext_ && fileSize_ + record.size() <= kCompactionSize && appendRecord(record)) return true;
+  return rewrite(record);
+}
 
+bool FileSettingsStore::appendRecord(const std::string& record) {
+  if (fd_ < 0) {
+    fd_ = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    if (fd_ < 0) return false;
+  }
+  if (!writeAll(fd_, record)) {
+    // Part of the line may have reached the file: never append after it.
+    rewriteNext_ = true;
+    return false;
+  }
+  fileSize_ += record.size();
+  unflushed_ = true;
+  return true;
+}
+
+// The durable path: a new file with the latest state only, flushed to disk
+// before it is renamed over the old one, so that no crash or power cut can
+// leave less than one whole state behind.
+bool FileSettingsStore::rewrite(const std::string& record) {
+  rewriteNext_ = true;
   std::error_code ec;
   if (path_.has_parent_path()) std::filesystem::create_directories(path_.parent_path(), ec);
   auto temp = path_;
@@ -111,17 +258,7 @@ bool FileSettingsStore::save() const {
     Log::error("Settings file could not be written: " + std::string(std::strerror(errno)));
     return false;
   }
-  bool ok = true;
-  std::size_t done = 0;
-  while (ok && done < text.size()) {
-    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      ok = false;
-    } else {
-      done += static_cast<std::size_t>(n);
-    }
-  }
+  bool ok = writeAll(fd, record);
   if (ok && ::fsync(fd) != 0) ok = false;
   if (::close(fd) != 0) ok = false;
   if (ok && ::rename(temp.c_str(), path_.c_str()) != 0) ok = false;
@@ -130,6 +267,7 @@ bool FileSettingsStore::save() const {
     ::unlink(temp.c_str());
     return false;
   }
+  closeFile();
   // Make the rename itself durable.
   if (path_.has_parent_path()) {
     const int dir = ::open(path_.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -138,6 +276,9 @@ bool FileSettingsStore::save() const {
       ::close(dir);
     }
   }
+  fileSize_ = record.size();
+  rewriteNext_ = false;
+  unflushed_ = false;
   return true;
 }
 

@@ -94,6 +94,8 @@ struct MaskSampler {
   int width, height;
   Rgba8 color;
   std::uint32_t word;
+  const std::int32_t* runs;      // column pairs [first, end) with coverage
+  const std::int32_t* rowStart;  // row y's pairs: rowStart[y] to rowStart[y + 1]
   std::uint32_t coverage(int m) const {
     return color.a == 255 ? static_cast<std::uint32_t>(m) : static_cast<std::uint32_t>(div255(m * color.a));
   }
@@ -101,10 +103,24 @@ struct MaskSampler {
     const int m = alpha[static_cast<std::size_t>(ty) * width + tx];
     if (m) blend(d, word, coverage(m));
   }
+  // Pixel i of the run shows texel tx + i * direction; only the pixels whose
+  // texels lie in one of the row's covered stretches are visited.
   void row(int tx, int ty, int direction, std::uint8_t* d, int count) const {
-    const std::uint8_t* p = alpha + static_cast<std::size_t>(ty) * width + tx;
-    for (int i = 0; i < count; ++i, p += direction, d += 4)
-      if (*p) blend(d, word, coverage(*p));
+    // The texels the run shows, [lo, hi).
+    const int lo = direction > 0 ? tx : tx - count + 1;
+    const int hi = direction > 0 ? tx + count : tx + 1;
+    const std::uint8_t* line = alpha + static_cast<std::size_t>(ty) * width;
+    for (int k = rowStart[ty]; k < rowStart[ty + 1]; ++k) {
+      const int first = std::max(lo, runs[2 * k]), end = std::min(hi, runs[2 * k + 1]);
+      if (first >= end) continue;
+      if (direction > 0) {
+        std::uint8_t* out = d + static_cast<std::ptrdiff_t>(first - tx) * 4;
+        for (int t = first; t < end; ++t, out += 4) blend(out, word, coverage(line[t]));
+      } else {
+        std::uint8_t* out = d + static_cast<std::ptrdiff_t>(tx - first) * 4;
+        for (int t = first; t < end; ++t, out -= 4) blend(out, word, coverage(line[t]));
+      }
+    }
   }
 };
 
@@ -342,6 +358,21 @@ const SoftwareRasterizer::TextMask* SoftwareRasterizer::maskFor(const DrawText& 
       }
       SDL_UnlockSurface(argb);
       if (argb != s) SDL_FreeSurface(argb);
+      mask.rowStart.assign(static_cast<std::size_t>(mask.height) + 1, 0);
+      for (int y = 0; y < mask.height; ++y) {
+        const std::uint8_t* row = &mask.alpha[static_cast<std::size_t>(y) * mask.width];
+        for (int x = 0; x < mask.width;) {
+          if (row[x] == 0) {
+            ++x;
+            continue;
+          }
+          const int first = x;
+          while (x < mask.width && row[x] != 0) ++x;
+          mask.runs.push_back(first);
+          mask.runs.push_back(x);
+        }
+        mask.rowStart[static_cast<std::size_t>(y) + 1] = static_cast<std::int32_t>(mask.runs.size() / 2);
+      }
     }
     SDL_FreeSurface(s);
     if (mask.width < 1 || mask.height < 1) return nullptr;
@@ -373,7 +404,8 @@ void SoftwareRasterizer::drawText(const DrawText& t) {
   }
   rasterQuad(target_, clip_.x0, clip_.y0, clip_.x1, clip_.y1, local, m,
              Rect{0, 0, static_cast<float>(mask->width), static_cast<float>(mask->height)},
-             MaskSampler{mask->alpha.data(), mask->width, mask->height, c, pack(c.r, c.g, c.b, 255)});
+             MaskSampler{mask->alpha.data(), mask->width, mask->height, c, pack(c.r, c.g, c.b, 255), mask->runs.data(),
+                         mask->rowStart.data()});
 }
 
 void SoftwareRasterizer::pushClip(Rect r) {

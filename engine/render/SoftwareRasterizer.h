@@ -36,6 +36,11 @@ class SoftwareRasterizer {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> alpha;
+    // The stretches [first, end) of each row that hold coverage, as pairs
+    // of columns; row y's pairs are rowStart[y] to rowStart[y + 1]. Most of
+    // a text line's box is empty, and upright lines visit only these.
+    std::vector<std::int32_t> runs;
+    std::vector<std::int32_t> rowStart;
     std::uint64_t lastFrame = 0;
   };
 

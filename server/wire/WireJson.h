@@ -163,6 +163,13 @@ bool read(const WireJson& json, T& out, ReadError& error) {
 
 void logUnreadable(std::string_view record, std::string_view detail);
 
+// The protocol's records nest a few levels deep. The ordered JSON value
+// copies nested values recursively when an object grows, so a reply nested
+// thousands of levels deep would overflow the stack; such a text is refused
+// before it is parsed. Brackets inside strings do not count.
+constexpr int kMaxNesting = 64;
+bool nestedTooDeeply(std::string_view text, int limit = kMaxNesting);
+
 }  // namespace wiredetail
 
 // The record as a JSON value (ordered keys).
@@ -194,6 +201,10 @@ std::optional<T> fromWireJson(const WireJson& json) {
 // or does not fit the record. Never throws.
 template <WireRecord T>
 std::optional<T> parseWire(std::string_view text) {
+  if (wiredetail::nestedTooDeeply(text)) {
+    wiredetail::logUnreadable(T::wireName, "nested too deeply");
+    return std::nullopt;
+  }
   WireJson json = WireJson::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
   if (json.is_discarded()) {
     wiredetail::logUnreadable(T::wireName, "not valid JSON");

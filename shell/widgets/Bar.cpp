@@ -54,7 +54,7 @@ Bar* Bar::create(engine::GameObject* parent, engine::Vec2 size) {
   fill->rectTransform().setSizeDelta(size);
   fillObject->addComponent<SpritePart>();
 
-  const float icon = h * 0.9f;
+  const float icon = h * 1.3f;
   auto* cards = addImage(root, "CardsIcon", widgetart::BAR_CARDS_ICON);
   cards->rectTransform().setAnchors({0, 0.5f}, {0, 0.5f});
   cards->rectTransform().setSizeDelta({icon, icon});
@@ -72,7 +72,7 @@ Bar* Bar::create(engine::GameObject* parent, engine::Vec2 size) {
   text->setRaycastTarget(false);
   text->setHorizontalOverflow(engine::Text::HorizontalOverflow::Overflow);
   text->rectTransform().setAnchors({0, 0}, {1, 1});
-  text->rectTransform().setOffsetMin({icon * 0.6f, 0});
+  text->rectTransform().setOffsetMin({icon * 0.5f, 0});
   text->rectTransform().setOffsetMax({0, 0});
 
   auto* bar = root->addComponent<Bar>();

@@ -33,6 +33,7 @@ ClockTimer* ClockTimer::create(engine::GameObject* parent, float height) {
   hand->setSprite(engine::SpriteRegistry::get(widgetart::CLOCK_HAND));
   hand->setRaycastTarget(false);
   hand->rectTransform().setSizeDelta({height, height});
+  hand->rectTransform().setAnchoredPosition({0, 0});
 
   auto* text = root->scene().createObject("TimeText", root)->addComponent<engine::Text>();
   text->setAlignment(engine::TextAnchor::MiddleLeft);

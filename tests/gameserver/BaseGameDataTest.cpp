@@ -57,9 +57,8 @@ TEST(BaseGameDataTest, ShippedDataIsPlayable) {
     EXPECT_GT(amount(mine->firstAttribute), amount(previous->firstAttribute)) << "mine " << int(m);
   }
   for (const UnitBase& u : data->units) {
-    if (u.unitType != 2) {
-      EXPECT_GT(u.secondAttribute.value, 0u) << "speed of unit type " << int(u.unitType);
-    }
+    EXPECT_GT(u.secondAttribute.value, 0u) << "second attribute of unit type " << int(u.unitType) << " entry "
+                                           << int(u.entryID);
   }
   for (const SpaceshipTemplate& t : data->spaceshipTemplates) EXPECT_GT(t.speed, 0u);
 }

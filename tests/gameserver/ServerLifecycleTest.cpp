@@ -1,7 +1,13 @@
 // Start-up of the server: the files it leaves for scripts, the certificate
 // it makes once and reuses, and refusing to start on bad input.
 #include <gtest/gtest.h>
+#include <arpa/inet.h>
+#include <ifaddrs.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/time.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <functional>
@@ -63,6 +69,42 @@ TEST_F(ServerLifecycleTest, ServerListensOnLoopbackOnly) {
   auto r = byAddress.Post("/v1/app/signup", R"({"a":"x","b":"y"})", "application/json");
   ASSERT_TRUE(r);
   EXPECT_EQ(r->status, 403);  // unsigned, but the TLS handshake succeeded
+}
+
+// Whether a TCP connection to address:port is accepted (a short time-out:
+// a refused or unanswered connection both count as not reachable).
+bool acceptsConnections(const sockaddr_in& address, int port) {
+  int sock = ::socket(AF_INET, SOCK_STREAM, 0);
+  if (sock < 0) return false;
+  timeval timeout{1, 0};
+  ::setsockopt(sock, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
+  sockaddr_in target = address;
+  target.sin_port = htons(static_cast<std::uint16_t>(port));
+  bool connected = ::connect(sock, reinterpret_cast<const sockaddr*>(&target), sizeof target) == 0;
+  ::close(sock);
+  return connected;
+}
+
+TEST_F(ServerLifecycleTest, NoOtherAddressOfTheMachineReachesTheServer) {
+  sockaddr_in loopback{};
+  loopback.sin_family = AF_INET;
+  loopback.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_TRUE(acceptsConnections(loopback, server_->port()));
+
+  ifaddrs* interfaces = nullptr;
+  ASSERT_EQ(::getifaddrs(&interfaces), 0);
+  int others = 0;
+  for (ifaddrs* i = interfaces; i; i = i->ifa_next) {
+    if (!i->ifa_addr || i->ifa_addr->sa_family != AF_INET) continue;
+    const auto& address = *reinterpret_cast<const sockaddr_in*>(i->ifa_addr);
+    if ((ntohl(address.sin_addr.s_addr) >> 24) == 127) continue;
+    ++others;
+    char text[INET_ADDRSTRLEN] = {};
+    ::inet_ntop(AF_INET, &address.sin_addr, text, sizeof text);
+    EXPECT_FALSE(acceptsConnections(address, server_->port())) << "reachable on " << text;
+  }
+  ::freeifaddrs(interfaces);
+  if (others == 0) GTEST_SKIP() << "this machine has no address besides loopback";
 }
 
 TEST_F(ServerLifecycleTest, StartFailsWithoutUsableFolders) {

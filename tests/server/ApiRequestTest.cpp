@@ -252,7 +252,7 @@ TEST_F(ApiRequestTest, CallsFailingTogetherShareOneRelogin) {
   std::sort(repeats.begin(), repeats.end());
   EXPECT_EQ(repeats, (std::vector<std::string>{"/a", "/b", "/c"}));
   for (std::size_t i = 4; i < 7; ++i) EXPECT_EQ(header(http.request(i), "tarnwick_session"), "fresh");
-  while (http.pending() > 0) http.respondOkToFirst(success());
+  for (auto id : http.openIds()) http.respondOk(id, success());
   stepFrame();
   EXPECT_EQ(replies.size(), 2u);  // each caller once; the third had no callback
 }

@@ -282,6 +282,25 @@ TEST(WireReplyRecords, UnreadableTextsGiveNoRecord) {
   for (const char* text : badSnapshots) EXPECT_FALSE(parseWire<GetAppStartResponseACO>(text)) << text;
 }
 
+TEST(WireReplyRecords, TextNestedThousandsDeepIsRefusedWithoutCrashing) {
+  auto nested = [](std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+  engine::LogCapture log;
+  EXPECT_FALSE(parseWire<SuccessResponseACO>(R"({"x":)" + nested(100000) + R"(,"s":true})"));
+  EXPECT_FALSE(parseWire<GetAppStartResponseACO>(R"({"s":true,"d":)" + nested(100000) + "}"));
+  EXPECT_TRUE(log.contains("nested too deeply"));
+
+  // Moderate nesting under an unknown key is still ignored, and brackets in texts do not count.
+  auto reply = parseWire<SuccessResponseACO>(R"({"x":)" + nested(32) + R"(,"s":true,"e":")" +
+                                             std::string(200, '[') + R"("})");
+  ASSERT_TRUE(reply);
+  EXPECT_TRUE(reply->success);
+  EXPECT_EQ(reply->error->size(), 200u);
+  // An escaped quote does not end a text.
+  auto escaped = parseWire<SuccessResponseACO>(R"({"e":""[[[[","s":true})");
+  ASSERT_TRUE(escaped);
+  EXPECT_EQ(escaped->error, "\"[[[[");
+}
+
 TEST(WireReplyRecords, RangeLimitsAreAccepted) {
   auto reply = parseWire<GetAppStartResponseACO>(
       R"({"s":true,"d":{"a":4294967295,"b":{"a":-2147483648,"c":255},"c":{"aa":-128,"z":127}}})");

@@ -2,6 +2,7 @@
 // protocol's key tables: key letters, order, integer forms and nulls.
 #include <gtest/gtest.h>
 
+#include "server/WireBody.h"
 #include "server/wire/WireRecords.h"
 
 using namespace game;
@@ -84,10 +85,22 @@ TEST(WireRequestRecords, UnitBodiesUseTheirOwnLetters) {
   EXPECT_EQ(toWireText(notBought), R"({"u":0,"e":4,"p":-1})");
 }
 
+TEST(WireRequestRecords, ACallWithoutARecordSendsNull) {
+  EXPECT_EQ(WireBody(nullptr).text(), "null");
+  // A record as a body is its compact JSON, an already written text is kept as it is.
+  EXPECT_EQ(WireBody(PutLootboxIdRequestACO{}).text(), R"({"a":0})");
+  EXPECT_EQ(WireBody::fromJsonText(R"({"a":5})").text(), R"({"a":5})");
+}
+
 TEST(WireRequestRecords, AbsentTextsAndListsAreNull) {
   EXPECT_EQ(toWireText(PutUserNameRequestACO{}), R"({"a":null})");
   EXPECT_EQ(toWireText(PostSpaceshipsChangeRequestACO{}), R"({"s":null})");
   EXPECT_EQ(toWireText(PostPartsChangeRequestACO{}), R"({"p":null})");
+  EXPECT_EQ(toWireText(PutUserUnlockedDockNumbersRequestACO{}), R"({"a":null})");
+  EXPECT_EQ(toWireText(PostAppSignUpRequestACO{}), R"({"a":null,"b":null,"c":null,"d":null,"e":null})");
+  EXPECT_EQ(toWireText(PostAppLoginRequestACO{}), R"({"a":0,"b":null,"c":null})");
+  // A part whose value texts were never set.
+  EXPECT_EQ(toWireText(PartADO{}), R"({"a":0,"b":0,"c":0,"d":0,"e":0,"f":0,"g":null,"h":null})");
   PostSpaceshipsChangeRequestACO empty;
   empty.spaceships.emplace();
   EXPECT_EQ(toWireText(empty), R"({"s":[]})");

@@ -228,9 +228,32 @@ TEST(DatabaseTest, UnreadableFilesAreMovedAsideAndReplaced) {
   };
   std::string header = "SQLite format 3";
   header += '\0';
+  // A database of the game with rows in every page, cut to half its length.
+  std::string cut;
+  {
+    testing::TemporaryFolder scratch;
+    const auto path = scratch.path() / "whole.db";
+    {
+      auto db = SqlConnection::open(path);
+      ASSERT_TRUE(db);
+      DatabaseVersioning::initDatabase(db.get());
+      ASSERT_TRUE(db->run("BEGIN"));
+      for (std::int32_t id = 1; id <= 400; ++id) {
+        SpaceshipModel s;
+        s.ID = id;
+        ASSERT_TRUE(db->insert(s));
+      }
+      ASSERT_TRUE(db->run("COMMIT"));
+    }
+    std::ifstream in(path, std::ios::binary);
+    cut.assign((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(cut.size(), 8u * 4096u);
+    cut.resize(cut.size() / 2);
+  }
   const Case cases[] = {
       {"garbage", std::string(4096, 'x')},
-      {"half-written by a crash", header + std::string(40, '\x01')},
+      {"header only, half-written by a crash", header + std::string(40, '\x01')},
+      {"cut to half its length by a crash", cut},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -58,6 +58,84 @@ TEST_F(UserTest, KeysAndValuesAreStoredEnciphered) {
   }
 }
 
+TEST_F(UserTest, EachWriterStoresItsOwnKeyAsDecimalText) {
+  struct Case {
+    const char* key;
+    void (*write)();
+    const char* plain;
+    std::size_t entriesWritten;
+  };
+  const Case cases[] = {
+      {"UserID", [] { User::setUser(-12); }, "-12", 1},
+      {"LastSessionDuration", [] { User::incrementLastSessionDuration(90); }, "90", 1},
+      {"Money", [] { User::setMoney(CurrencyModel(1200, 6)); }, "120000000", 2},
+      {"MoneyZeros", [] { User::setMoney(CurrencyModel(1200, 6)); }, "1", 2},
+      {"Screw", [] { User::setScrew(CurrencyModel(5, 20)); }, "500000000", 2},
+      {"ScrewZeros", [] { User::setScrew(CurrencyModel(5, 20)); }, "12", 2},
+      {"Elixir", [] { User::setElixir(CurrencyModel(77, 0)); }, "77", 2},
+      {"ElixirZeros", [] { User::setElixir(CurrencyModel(77, 0)); }, "0", 2},
+      {"LastSingleCampaignEnemyType", [] { User::setLastSingleCampaignEnemyType(9); }, "9", 1},
+      {"CampaignBattleStartCounter", [] { User::incrementCampaignBattleStartCounter(); }, "1", 1},
+      {"CampaignBattleLostCounter", [] { User::incrementCampaignBattleLostCounter(); }, "1", 1},
+      {"AreaBattleStartCounter", [] { User::incrementAreaBattleStartCounter(); }, "1", 1},
+      {"AreaBattleLostCounter", [] { User::incrementAreaBattleLostCounter(); }, "1", 1},
+      {"IntroductionState", [] { User::setIntroductionState(11); }, "11", 1},
+      {"IntroductionSeventhLootbox", [] { User::seventhLootboxIntroductionDone(); }, "1", 1},
+      {"IntroductionReachedSecondGoalMoney", [] { User::reachedSecondGoalMoneyIntroductionDone(); }, "1", 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    auto fresh = std::make_shared<engine::MemorySettingsStore>();
+    DataContext::setSettingsStore(fresh);
+    c.write();
+    EXPECT_EQ(fresh->entries().size(), c.entriesWritten);
+    auto stored = fresh->get(Encryption::Encrypt(c.key));
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(Encryption::tryDecrypt(*stored), std::optional<std::string>(c.plain));
+  }
+  // The credentials: under their keys, and read back as generated.
+  DataContext::setSettingsStore(context.settings);
+  User::generateAndStoreLoginName();
+  User::generateAndStoreLoginPassword();
+  EXPECT_EQ(plainEntry("LoginName"), User::getLoginName());
+  EXPECT_EQ(plainEntry("LoginPassword"), User::getLoginPassword());
+}
+
+// Counts the changes that reach the store.
+class CountingSettingsStore final : public engine::SettingsStore {
+ public:
+  std::optional<std::string> get(std::string_view key) const override { return inner.get(key); }
+  bool set(std::string_view key, std::string_view value) override {
+    ++changes;
+    return inner.set(key, value);
+  }
+  bool remove(std::string_view key) override {
+    ++changes;
+    return inner.remove(key);
+  }
+  bool setMany(const Entries& entries) override {
+    ++changes;
+    return inner.setMany(entries);
+  }
+  engine::MemorySettingsStore inner;
+  int changes = 0;
+};
+
+TEST_F(UserTest, AnAmountAndItsExponentReachTheStoreAsOneChange) {
+  // Two separate writes could be split by a crash and leave a value with the
+  // exponent of another amount.
+  auto counting = std::make_shared<CountingSettingsStore>();
+  DataContext::setSettingsStore(counting);
+  void (*setters[])(const CurrencyModel&) = {User::setMoney, User::setScrew, User::setElixir};
+  for (auto set : setters) {
+    counting->changes = 0;
+    set(CurrencyModel(57, 12));
+    EXPECT_EQ(counting->changes, 1);
+  }
+  EXPECT_TRUE(User::getMoney().equalsWith(CurrencyModel(57, 12)));
+  EXPECT_EQ(counting->inner.entries().size(), 6u);
+}
+
 TEST_F(UserTest, EveryEntryRoundTrips) {
   User::setUser(4711);
   User::setScrew(CurrencyModel(5, 20));

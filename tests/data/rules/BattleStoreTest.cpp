@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <vector>
 
 #include "RulesTestData.h"
 #include "data/Database.h"
@@ -213,18 +214,22 @@ TEST_F(BattleStoreTest, ContractIsCopiedAndItsRewardsMarkedFetched) {
   r.totalBattleCount = 9;
   r.currentBattleCount = 2;
   r.endtime = 1234;
-  r.rewards[0] = {GC::BATTLE_REWARD_TYPE_SCREW, 10, 20};
-  r.rewards[4] = {GC::BATTLE_REWARD_TYPE_ELIXIR, 3, 4};
+  for (std::size_t k = 0; k < r.rewards.size(); ++k) {
+    const auto base = static_cast<std::uint16_t>(10 * (k + 1));
+    r.rewards[k] = {static_cast<std::uint8_t>(k + 1), base, static_cast<std::uint16_t>(base + 5)};
+  }
   BattleStore::setupBattleContract(r);
   const auto* contract = BattleStore::getBattleContract();
   ASSERT_NE(contract, nullptr);
   EXPECT_EQ(contract->userID, 5u);
+  EXPECT_EQ(contract->totalBattleCount, 9);
   EXPECT_EQ(contract->currentBattleCount, 2);
-  EXPECT_EQ(contract->reward1Type, GC::BATTLE_REWARD_TYPE_SCREW);
-  EXPECT_EQ(contract->reward1Max, 20);
-  EXPECT_EQ(contract->reward5Type, GC::BATTLE_REWARD_TYPE_ELIXIR);
-  EXPECT_EQ(contract->reward5Min, 3);
   EXPECT_EQ(contract->endtime, 1234u);
+  const std::vector<int> rewards = {
+      contract->reward1Type, contract->reward1Min, contract->reward1Max, contract->reward2Type, contract->reward2Min,
+      contract->reward2Max,  contract->reward3Type, contract->reward3Min, contract->reward3Max, contract->reward4Type,
+      contract->reward4Min,  contract->reward4Max,  contract->reward5Type, contract->reward5Min, contract->reward5Max};
+  EXPECT_EQ(rewards, (std::vector<int>{1, 10, 15, 2, 20, 25, 3, 30, 35, 4, 40, 45, 5, 50, 55}));
   BattleStore::setBattleContractRewardsFetched();
   EXPECT_EQ(BattleStore::getBattleContract()->endtime, 0u);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <vector>
 
@@ -288,6 +289,44 @@ TEST_F(EnemyCreationTest, TheSameSeedGivesTheSameBattle) {
   EXPECT_EQ(first->spaceship0Level, second->spaceship0Level);
   EXPECT_EQ(first->spaceship4Level, second->spaceship4Level);
   EXPECT_EQ(first->totalStrength, second->totalStrength);
+}
+
+TEST_F(EnemyCreationTest, TheWeakerEnemiesAreLevelledWhileTheStrongestWaits) {
+  // One type only (level-1 strength 460), strong enough that every level raises the strength.
+  SpaceshipStore::storeSpaceshipTemplate(makeTemplate(5, 1000, 200));
+  dock(3, 5);
+  for (std::uint32_t target : {2000u, 5000u, 20000u}) {
+    const auto fleet = EnemyCreation::createEnemies(target);
+    ASSERT_GE(fleet.size(), 2u) << target;
+    int lowest = fleet[0].level, highest = fleet[0].level;
+    std::int64_t sum = 0;
+    for (const auto& ship : fleet) {
+      lowest = std::min<int>(lowest, ship.level);
+      highest = std::max<int>(highest, ship.level);
+      sum += ship.strength;
+    }
+    // Levelling one ship ahead of the others would leave them further apart.
+    EXPECT_LE(highest - lowest, 1) << target;
+    EXPECT_GE(sum, target);
+    // The last level-up went to a ship now at the highest level; without it
+    // the fleet had not yet passed the target.
+    ASSERT_GT(highest, 1);
+    const std::int64_t gain = std::int64_t{SpaceshipStore::createBattleSpaceship(0, 5, highest)->strength} -
+                              SpaceshipStore::createBattleSpaceship(0, 5, highest - 1)->strength;
+    EXPECT_LE(sum - gain, target) << target;
+  }
+}
+
+TEST_F(EnemyCreationTest, ATypeSentTwiceStillRebuildsToTheBattleStrength) {
+  SpaceshipStore::storeSpaceshipTemplate(makeTemplate(4, 50, 10));
+  SpaceshipStore::storeSpaceshipTemplate(makeTemplate(4, 200, 80));
+  dock(1, 4);
+  for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+    context.gameplay.seed(seed);
+    const auto battle = EnemyCreation::createBattle(200);
+    ASSERT_TRUE(battle);
+    EXPECT_EQ(SpaceshipStore::getTotalStrengthFromBattle(&*battle), battle->totalStrength) << "seed " << seed;
+  }
 }
 
 TEST_F(EnemyCreationTest, LevellingUpGrowsByOneLevel) {

@@ -79,8 +79,12 @@ TEST_F(ProgressionTablesTest, ThePricesOfLaterHires) {
     int hired;
     CurrencyModel cost;
   };
-  const Case cases[] = {{5, CurrencyModel(42000000, 0)},  {6, CurrencyModel(2520, 6)},  {10, CurrencyModel(326592, 11)},
-                        {13, CurrencyModel(7054, 18)},    {14, CurrencyModel(423263, 18)}, {15, CurrencyModel()}};
+  const Case cases[] = {{0, CurrencyModel(0, 0)},          {1, CurrencyModel(1000, 0)},       {2, CurrencyModel(10000, 0)},
+                        {3, CurrencyModel(50000, 0)},      {4, CurrencyModel(1050000, 0)},    {5, CurrencyModel(42000000, 0)},
+                        {6, CurrencyModel(2520, 6)},       {7, CurrencyModel(1512, 8)},       {8, CurrencyModel(9072, 9)},
+                        {9, CurrencyModel(54432, 10)},     {10, CurrencyModel(326592, 11)},   {11, CurrencyModel(1959552, 12)},
+                        {12, CurrencyModel(11757312, 13)}, {13, CurrencyModel(7054, 18)},     {14, CurrencyModel(423263, 18)},
+                        {15, CurrencyModel()}};
   for (const auto& c : cases) {
     HumanResourcesRecord r;
     for (int i = 0; i < c.hired; ++i) r.b[static_cast<std::size_t>(i)] = 1;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -69,8 +70,10 @@ TEST_F(SettingsStoreTest, AMissingFileIsAnEmptyStore) {
   LogCapture log;
   FileSettingsStore store(folder / "nothing-here.json");
   EXPECT_FALSE(store.get("a"));
-  EXPECT_TRUE(log.text().empty());
+  EXPECT_TRUE(log.contains("nothing-here.json not found"));
+  EXPECT_FALSE(log.contains("could not be read"));
   EXPECT_TRUE(store.set("a", "b"));
+  EXPECT_EQ(FileSettingsStore(folder / "nothing-here.json").get("a"), "b");
 }
 
 TEST_F(SettingsStoreTest, UnreadableFilesAreKeptAsideAndTheStoreStartsEmpty) {
@@ -109,6 +112,138 @@ TEST_F(SettingsStoreTest, AFailedWriteKeepsTheValueForThisRunAndReportsIt) {
   EXPECT_FALSE(store.set("a", "1"));
   EXPECT_EQ(store.get("a"), "1");
   EXPECT_TRUE(log.contains("could not be written"));
+}
+
+std::string readFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+TEST_F(SettingsStoreTest, ACrashThatCutTheLastChangeShortLeavesThePreviousState) {
+  struct Case {
+    const char* what;
+    // Damages the file whose last change is `lastLength` bytes long.
+    void (*damage)(std::string& text, std::size_t lastLength);
+    // Only the line end is missing: the change itself is whole and counts.
+    bool lastChangeKept;
+  };
+  const Case cases[] = {
+      {"cut in the middle", [](std::string& t, std::size_t n) { t.resize(t.size() - n / 2); }, false},
+      {"overwritten with zeros", [](std::string& t, std::size_t n) { std::fill(t.end() - n + 20, t.end() - 1, '\0'); },
+       false},
+      {"one character changed", [](std::string& t, std::size_t n) { t[t.size() - n + 25] ^= 0x01; }, false},
+      {"cut before its line end", [](std::string& t, std::size_t) { t.pop_back(); }, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    std::size_t lastLength = 0;
+    {
+      FileSettingsStore store(file);
+      store.setMany({{"Money", "120000000"}, {"MoneyZeros", "1"}});
+      const auto before = std::filesystem::file_size(file);
+      store.setMany({{"Money", "555000000"}, {"MoneyZeros", "7"}});
+      lastLength = std::filesystem::file_size(file) - before;
+    }
+    std::string text = readFile(file);
+    c.damage(text, lastLength);
+    writeFile(text);
+    LogCapture log;
+    FileSettingsStore store(file);
+    const char* zeros = c.lastChangeKept ? "7" : "1";
+    EXPECT_EQ(store.get("Money"), c.lastChangeKept ? "555000000" : "120000000");
+    EXPECT_EQ(store.get("MoneyZeros"), zeros);
+    EXPECT_TRUE(log.contains("incomplete change"));
+    // The broken line is not built upon: the next change and a new run read back whole.
+    EXPECT_TRUE(store.set("Money", "999"));
+    FileSettingsStore again(file);
+    EXPECT_EQ(again.get("Money"), "999");
+    EXPECT_EQ(again.get("MoneyZeros"), zeros);
+  }
+}
+
+TEST_F(SettingsStoreTest, AValueIsNeverFoundWithTheExponentOfAnother) {
+  {
+    FileSettingsStore store(file);
+    store.set("UserID", "4711");
+    store.setMany({{"Money", "120000000"}, {"MoneyZeros", "1"}});
+  }
+  const std::string complete = readFile(file);
+  {
+    FileSettingsStore store(file);
+    store.setMany({{"Money", "999999999"}, {"MoneyZeros", "25"}});
+  }
+  const std::string withChange = readFile(file);
+  // A crash may stop the file at any length between the two.
+  for (std::size_t length = complete.size(); length <= withChange.size(); ++length) {
+    SCOPED_TRACE(length);
+    writeFile(withChange.substr(0, length));
+    LogCapture log;
+    FileSettingsStore store(file);
+    const auto money = store.get("Money");
+    const auto zeros = store.get("MoneyZeros");
+    const bool before = money == "120000000" && zeros == "1";
+    const bool after = money == "999999999" && zeros == "25";
+    EXPECT_TRUE(before || after) << money.value_or("-") << " " << zeros.value_or("-");
+    EXPECT_EQ(after, length >= withChange.size() - 1);
+    EXPECT_EQ(store.get("UserID"), "4711");
+  }
+}
+
+TEST_F(SettingsStoreTest, AGrownFileIsRewrittenWithTheLatestStateOnly) {
+  const std::string big(64 * 1024, 'v');
+  FileSettingsStore store(file);
+  // Forty changes of 64 KiB each are far more than the store lets the file grow to.
+  std::uintmax_t largest = 0;
+  std::uintmax_t previous = 0;
+  int rewrites = 0;
+  for (int i = 0; i < 40; ++i) {
+    ASSERT_TRUE(store.set("big", big + std::to_string(i)));
+    const auto size = std::filesystem::file_size(file);
+    if (size < previous) ++rewrites;
+    previous = size;
+    largest = std::max(largest, size);
+  }
+  store.set("small", "1");
+  EXPECT_LE(largest, FileSettingsStore::kCompactionSize);
+  EXPECT_GE(rewrites, 2);
+  EXPECT_EQ(filesInFolder(), 1);
+  struct stat st {};
+  ASSERT_EQ(::stat(file.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  FileSettingsStore again(file);
+  EXPECT_EQ(again.get("big"), big + "39");
+  EXPECT_EQ(again.get("small"), "1");
+}
+
+TEST_F(SettingsStoreTest, AFileOfTheEarlierLayoutIsReadAndRewritten) {
+  writeFile("{\n \"a\": \"1\",\n \"b\": \"two\"\n}");
+  LogCapture log;
+  FileSettingsStore store(file);
+  EXPECT_EQ(store.get("a"), "1");
+  EXPECT_EQ(store.get("b"), "two");
+  EXPECT_TRUE(log.text().empty());
+  EXPECT_TRUE(store.set("c", "3"));
+  FileSettingsStore again(file);
+  EXPECT_EQ(again.get("a"), "1");
+  EXPECT_EQ(again.get("c"), "3");
+  EXPECT_NE(readFile(file).front(), '{') << "rewritten in the current layout";
+}
+
+TEST_F(SettingsStoreTest, ATemporaryFileLeftByACrashIsIgnored) {
+  {
+    FileSettingsStore store(file);
+    store.set("a", "1");
+  }
+  auto temp = file;
+  temp += ".tmp";
+  std::ofstream(temp, std::ios::binary) << "0123456789abcdef {\"a\": \"hal";
+  FileSettingsStore store(file);
+  EXPECT_EQ(store.get("a"), "1");
+  EXPECT_TRUE(store.set("a", "2"));
+  EXPECT_TRUE(store.flush());
+  EXPECT_EQ(FileSettingsStore(file).get("a"), "2");
 }
 
 TEST(MemorySettingsStoreTest, SetGetRemove) {

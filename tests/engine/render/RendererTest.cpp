@@ -171,6 +171,57 @@ TEST_F(RendererTest, TextLandsBelowItsTopLeftInItsColour) {
   EXPECT_EQ(renderer->cachedTextCount(), 1u) << "the line is rasterised once";
 }
 
+// Upright lines blend only the covered stretches of each mask row; clipped
+// or mirrored, they must show exactly the pixels the plain line shows there.
+TEST_F(RendererTest, ClippedAndMirroredTextKeepsEveryPixelOfThePlainLine) {
+  auto line = [](Affine2 m) {
+    DrawText t;
+    t.text = "Wij%8g";
+    t.fontSize = 24;
+    t.position = {12, 56};
+    t.transform = m;
+    t.color = Color::rgba8(255, 200, 40);
+    return t;
+  };
+  DrawList plainList;
+  plainList.addText(line({}));
+  const Picture plain = drawn(plainList);
+  int ink = 0;
+  for (int y = 0; y < 80; ++y)
+    for (int x = 0; x < 100; ++x) ink += at(plain, x, y).r > 0;
+  ASSERT_GT(ink, 100);
+
+  Affine2 mirror;  // about the vertical line x = 50
+  mirror.a = -1.0f;
+  mirror.tx = 100.0f;
+  struct Case {
+    const char* name;
+    bool mirrored;
+    Rect clip;  // screen pixels, bottom-up
+  };
+  const Case cases[] = {
+      {"mirrored", true, {0, 0, 100, 80}},
+      {"clip through the glyphs", false, {23, 31, 29, 17}},
+      {"clip through the mirrored glyphs", true, {41, 29, 33, 21}},
+      {"clip of one column", false, {30, 0, 1, 80}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DrawList list;
+    list.pushClip(c.clip);
+    list.addText(line(c.mirrored ? mirror : Affine2{}));
+    list.popClip();
+    const Picture p = drawn(list);
+    for (int y = 0; y < 80; ++y)
+      for (int x = 0; x < 100; ++x) {
+        const bool inClip = x >= c.clip.x && x < c.clip.x + c.clip.width && y >= c.clip.y && y < c.clip.y + c.clip.height;
+        const Rgba want = inClip ? at(plain, c.mirrored ? 99 - x : x, y) : kBlack;
+        const Rgba got = at(p, x, y);
+        ASSERT_TRUE(near(got, want, 0)) << "at " << x << "," << y << ": " << got << " not " << want;
+      }
+  }
+}
+
 TEST_F(RendererTest, PicturesAreUploadedAgainWhenTheirVersionChanges) {
   auto pic = std::make_shared<Picture>(4, 4);
   Painter(*pic).clear(Color::rgba8(255, 0, 0));

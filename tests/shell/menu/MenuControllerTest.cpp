@@ -17,25 +17,8 @@
 namespace game::testing {
 namespace {
 
-SpaceshipTemplateRecord shipTemplate(std::uint8_t type) {
-  SpaceshipTemplateRecord r;
-  r.type = type;
-  r.cash = 100;
-  r.cashIncreaseFactor = "1.1";
-  r.screw = 5;
-  r.screwIncreaseFactor = "1.05";
-  r.health = 100;
-  r.healthIncreaseFactor = "1.05";
-  r.damage = 10;
-  r.damageIncreaseFactor = "1.05";
-  r.speed = 10;
-  r.speedIncreaseFactor = "1.05";
-  r.defenseReductionLevelStep = 1;
-  return r;
-}
-
 void dockShip(std::uint32_t id, std::uint8_t type, std::int8_t dock, std::uint16_t level) {
-  SpaceshipStore::storeSpaceshipTemplate(shipTemplate(type));
+  SpaceshipStore::storeSpaceshipTemplate(testShipTemplate(type));
   SpaceshipRecord r;
   r.id = id;
   r.type = type;
@@ -325,7 +308,7 @@ TEST_F(UpgradeArrowTest, ASpaceshipAtTheLastLevelNeverQualifies) {
 }
 
 TEST_F(UpgradeArrowTest, MoneyEqualToTheBuyPriceOfATypeNotOwnedIsEnough) {
-  SpaceshipStore::storeSpaceshipTemplate(shipTemplate(3));
+  SpaceshipStore::storeSpaceshipTemplate(testShipTemplate(3));
   buildScene(11);
   const CurrencyModel price = SpaceshipStore::getSpaceshipBuyCost(3);
   setWallet(price.multiplyFloor(0.5f), {}, {});

@@ -16,6 +16,7 @@
 #include "art/MenuArt.h"
 #include "data/GlobalConstants.h"
 #include "data/User.h"
+#include "data/rules/SpaceshipTemplateRecord.h"
 #include "engine/core/Sprite.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/FakeHttpClient.h"
@@ -51,6 +52,24 @@ inline std::string menuTranslations() {
          "  <string name=\"battle_menu_online_button_label_text\">Online</string>\n"
          "  <string name=\"popup_settings_title\">Settings</string>\n"
          "</resources>\n";
+}
+
+// A spaceship template with small, valid numbers.
+inline SpaceshipTemplateRecord testShipTemplate(std::uint8_t type) {
+  SpaceshipTemplateRecord r;
+  r.type = type;
+  r.cash = 100;
+  r.cashIncreaseFactor = "1.1";
+  r.screw = 5;
+  r.screwIncreaseFactor = "1.05";
+  r.health = 100;
+  r.healthIncreaseFactor = "1.05";
+  r.damage = 10;
+  r.damageIncreaseFactor = "1.05";
+  r.speed = 10;
+  r.speedIncreaseFactor = "1.05";
+  r.defenseReductionLevelStep = 1;
+  return r;
 }
 
 class MenuTest : public test::EngineFixture {

@@ -11,6 +11,7 @@
 #include "art/PopUpArt.h"
 #include "art/SpaceshipArt.h"
 #include "art/WidgetArt.h"
+#include "data/DataContext.h"
 #include "data/GameConstants.h"
 #include "data/User.h"
 #include "data/rules/SpaceshipStore.h"
@@ -41,6 +42,11 @@ class MenuScreenshotTest : public MenuTest {
     registerSpaceshipArt();
     engine::ArtRegistry::drawAll();
     std::filesystem::create_directories("screenshots");
+    // The game's own English texts, as a player sees them.
+    Translations::resetSources();
+    Translations::setLanguageProvider([] { return std::string("English"); });
+    // The widgets read their texts through the data context.
+    DataContext::setTranslator(&Translations::Instance());
     auto* camera = scene().createObject("Camera")->addComponent<engine::Camera>();
     camera->setBackgroundColor(engine::Color::rgba8(18, 30, 58));
   }
@@ -62,16 +68,39 @@ class MenuScreenshotTest : public MenuTest {
     return picture;
   }
 
-  // Every element of the menu that is shown lies inside the screen.
-  void expectAllOnScreen(engine::GameObject& root, float width, float height) {
-    for (engine::GameObject* child : root.children()) {
-      if (!child->activeInHierarchy()) continue;
-      if (auto* rect = child->getComponent<engine::RectTransform>()) {
-        const engine::Rect r = rect->worldRect();
-        EXPECT_GE(r.x, -0.5f) << child->name();
-        EXPECT_GE(r.y, -0.5f) << child->name();
-        EXPECT_LE(r.x + r.width, width + 0.5f) << child->name();
-        EXPECT_LE(r.y + r.height, height + 0.5f) << child->name();
+  // The shown parts of the menu (the groups stand for their parts, the
+  // top row for its counters), in screen pixels.
+  static std::vector<std::pair<std::string, engine::Rect>> shownParts(MenuController& menu) {
+    std::vector<std::pair<std::string, engine::Rect>> parts;
+    auto add = [&](engine::GameObject* go) {
+      if (!go->activeInHierarchy() || go == menu.menuIntroductionFinger.get() || go == menu.upgradeArrow.get()) return;
+      if (go == menu.topCenter.get() || go == menu.rightBottomMenu.get()) {
+        for (engine::GameObject* child : go->children())
+          if (child->activeInHierarchy())
+            parts.emplace_back(child->name(), child->getComponent<engine::RectTransform>()->worldRect());
+        return;
+      }
+      if (auto* rect = go->getComponent<engine::RectTransform>()) parts.emplace_back(go->name(), rect->worldRect());
+    };
+    for (engine::GameObject* child : menu.gameObject().children()) add(child);
+    return parts;
+  }
+
+  // Every shown part lies inside the screen and no two of them overlap.
+  static void expectLaidOutCleanly(MenuController& menu, float width, float height, std::size_t minimumParts = 10) {
+    const auto parts = shownParts(menu);
+    EXPECT_GE(parts.size(), minimumParts);
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+      const auto& [name, r] = parts[i];
+      EXPECT_GE(r.x, -0.5f) << name;
+      EXPECT_GE(r.y, -0.5f) << name;
+      EXPECT_LE(r.x + r.width, width + 0.5f) << name;
+      EXPECT_LE(r.y + r.height, height + 0.5f) << name;
+      for (std::size_t j = i + 1; j < parts.size(); ++j) {
+        const auto& [other, o] = parts[j];
+        const bool apart = r.x + r.width <= o.x + 0.5f || o.x + o.width <= r.x + 0.5f ||
+                           r.y + r.height <= o.y + 0.5f || o.y + o.height <= r.y + 0.5f;
+        EXPECT_TRUE(apart) << name << " overlaps " << other;
       }
     }
   }
@@ -89,15 +118,13 @@ TEST_F(MenuScreenshotTest, CompleteMenuWithCounters) {
     SetUp();
     engine::Screen::setSize(c.width, c.height);
     fillWallet();
-    SpaceshipTemplateRecord spare;
-    spare.type = 3;
-    SpaceshipStore::storeSpaceshipTemplate(spare);  // one type to buy: the hangar arrow shows
+    SpaceshipStore::storeSpaceshipTemplate(testShipTemplate(0));  // one type to buy: the hangar arrow shows
     buildScene(11, 3);
     stepSeconds(0.5);
     const engine::Picture picture = save(c.file);
     ASSERT_EQ(picture.width, c.width);
     EXPECT_TRUE(shown(menu->upgradeArrow));
-    expectAllOnScreen(menu->gameObject(), static_cast<float>(c.width), static_cast<float>(c.height));
+    expectLaidOutCleanly(*menu, static_cast<float>(c.width), static_cast<float>(c.height));
   }
 }
 
@@ -106,6 +133,7 @@ TEST_F(MenuScreenshotTest, EarlyIntroductionWithTheCashCounterAlone) {
   buildScene(8);
   stepSeconds(0.5);
   save("main-menu-introduction.png");
+  expectLaidOutCleanly(*menu, 1920, 1080, 6);
   EXPECT_FALSE(shown(menu->campaignButton));
   EXPECT_TRUE(shown(menu->idleCashRow));
 }
@@ -132,7 +160,7 @@ TEST_F(MenuScreenshotTest, WidgetSheet) {
     ship.rarity = i;
     card->showSpaceship(&ship);
     card->showLevel(10 * (i + 1));
-    (void)rarities;
+    card->setTint(rarities[i]);
   }
   Card* coins = Card::create(sheet, {200, 260});
   coins->gameObject().getComponent<engine::RectTransform>()->setAnchoredPosition({360, 200});
@@ -149,8 +177,8 @@ TEST_F(MenuScreenshotTest, WidgetSheet) {
   }
   const int values[][2] = {{1, 4}, {3, 4}, {5, 3}};
   for (int i = 0; i < 3; ++i) {
-    Bar* bar = Bar::create(sheet, {i == 2 ? 392.0f : 196.0f, 40});
-    bar->gameObject().getComponent<engine::RectTransform>()->setAnchoredPosition({100.0f + 260.0f * i, -120});
+    Bar* bar = Bar::create(sheet, {i == 2 ? 392.0f : 196.0f, i == 2 ? 80.0f : 40.0f});
+    bar->gameObject().getComponent<engine::RectTransform>()->setAnchoredPosition({i == 2 ? 720.0f : 20.0f + 300.0f * i, -120});
     bar->showStatus(values[i][0], values[i][1]);
   }
   ClockTimer* clock = ClockTimer::create(sheet, 60);
