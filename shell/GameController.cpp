@@ -505,6 +505,8 @@ void GameController::handleAppPaused() {
   lastForegroundSessionDuration_ +=
       secondsBetween(std::max(foregroundStretchStart_, lastForegroundSessionStartTime_), now);
   makeAppLeaveCall();
+  // The app may be ended in the background without a quit.
+  if (!DataContext::settings().flush()) engine::Log::warning("the settings could not be flushed at pause");
 }
 
 void GameController::handleAppResumed() {
@@ -554,8 +556,9 @@ void GameController::onApplicationQuit() {
     if (!waitForOpenRequests(*client, QUIT_SEND_SECONDS))
       engine::Log::warning("calls sent at quit did not all complete in time");
   }
-  // The settings store writes every change through to its file at once, so
-  // nothing of it is left to write here.
+  // Every change is already in the settings file; this makes it durable
+  // against a power cut as well.
+  if (!DataContext::settings().flush()) engine::Log::warning("the settings could not be flushed at quit");
 }
 
 bool GameController::waitForOpenRequests(engine::HttpClient& client, double maxSeconds) {

@@ -84,6 +84,32 @@ struct PictureSampler {
   // `count` target pixels from texel (tx, ty) on, one texel each, left to right or mirrored.
   void row(int tx, int ty, int direction, std::uint8_t* d, int count) const {
     const std::uint8_t* p = pixels + (static_cast<std::size_t>(ty) * width + tx) * 4;
+    if constexpr (kTint == Tint::None) {
+      if (direction > 0) {
+        // Untinted and upright: a stretch of opaque texels is the stretch of
+        // target pixels, copied as one block (most of a sprite is opaque).
+        for (int i = 0; i < count;) {
+          if (p[i * 4 + 3] != 255) {
+            put(p + i * 4, d + i * 4);
+            ++i;
+            continue;
+          }
+          int j = i + 1;
+          // Four texels a test while they last, then one by one.
+          constexpr std::uint64_t kBothAlpha = 0xFF000000FF000000ull;
+          for (; j + 4 <= count; j += 4) {
+            std::uint64_t a, b;
+            std::memcpy(&a, p + j * 4, 8);
+            std::memcpy(&b, p + j * 4 + 8, 8);
+            if ((a & b & kBothAlpha) != kBothAlpha) break;
+          }
+          while (j < count && p[j * 4 + 3] == 255) ++j;
+          std::memcpy(d + i * 4, p + i * 4, static_cast<std::size_t>(j - i) * 4);
+          i = j;
+        }
+        return;
+      }
+    }
     const std::ptrdiff_t step = direction * 4;
     for (int i = 0; i < count; ++i, p += step, d += 4) put(p, d);
   }

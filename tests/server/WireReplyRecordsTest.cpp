@@ -296,9 +296,9 @@ TEST(WireReplyRecords, TextNestedThousandsDeepIsRefusedWithoutCrashing) {
   EXPECT_TRUE(reply->success);
   EXPECT_EQ(reply->error->size(), 200u);
   // An escaped quote does not end a text.
-  auto escaped = parseWire<SuccessResponseACO>(R"({"e":""[[[[","s":true})");
+  auto escaped = parseWire<SuccessResponseACO>(R"({"e":"\")" + std::string(100, '[') + R"(","s":true})");
   ASSERT_TRUE(escaped);
-  EXPECT_EQ(escaped->error, "\"[[[[");
+  EXPECT_EQ(escaped->error, "\"" + std::string(100, '['));
 }
 
 TEST(WireReplyRecords, RangeLimitsAreAccepted) {
