@@ -2,7 +2,8 @@
 // 10,000 updating objects, 1,000 pending timers and 200 UI elements (a
 // scrolling list of rows with images, labels and buttons) while a finger
 // drags the list, so layout, hit-testing and routing all run every frame.
-// The whole frame should stay under 1 ms in a release build.
+// The whole frame should stay under 1 ms in a release build; this is the
+// benchmark that goal is read from (engine_frame_bench splits the scene part).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -116,7 +117,10 @@ void runFrames(benchmark::State& state, int updaters, int timers) {
   }
   Input::injectPointerUp({960, 540});
   Engine::instance().step(1.0f / 60.0f);
+  // What the frame carried, so the figure is read against the right scene.
   state.counters["ui_elements"] = uiCount;
+  state.counters["updaters"] = updaters;
+  state.counters["timers"] = static_cast<double>(SceneManager::instance().current().pendingTimerCount());
   Engine::instance().reset();
   UiEventSystem::reset();
   Input::reset();

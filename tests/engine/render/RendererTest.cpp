@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/render/Painter.h"
@@ -94,6 +96,46 @@ TEST_F(RendererTest, TexturedQuadsPlainMirroredAndTurned) {
     EXPECT_TRUE(near(at(p, 35, 40), c.atLeft, 8)) << c.name << " left " << at(p, 35, 40);
     EXPECT_TRUE(near(at(p, 65, 40), c.atRight, 8)) << c.name << " right " << at(p, 65, 40);
     EXPECT_TRUE(near(at(p, 50, 55), c.atTop, 8)) << c.name << " top " << at(p, 50, 55);
+  }
+}
+
+// An upright picture drawn one texel per pixel copies its opaque stretches
+// as blocks: stretches of every length, broken by clear and half-clear
+// texels, must land texel for texel, mirrored or not.
+TEST_F(RendererTest, UprightPictureLandsTexelForTexelWhateverItsAlphaPattern) {
+  const std::vector<int> alphas = {255, 0,   255, 255, 128, 255, 255, 255, 0,   255, 255, 255, 255, 64,
+                                   255, 255, 255, 255, 255, 255, 255, 255, 255, 1,   254, 255, 255, 255,
+                                   255, 255, 0,   0,   255, 255, 255, 255, 255, 255, 255, 255, 255};
+  const int w = static_cast<int>(alphas.size()), h = 3;
+  auto pic = std::make_shared<Picture>(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      std::uint8_t* px = pic->pixel(x, y);
+      px[0] = static_cast<std::uint8_t>(x * 6);
+      px[1] = 200;
+      px[2] = static_cast<std::uint8_t>(y * 100);
+      px[3] = static_cast<std::uint8_t>(alphas[static_cast<std::size_t>(x)]);
+    }
+  const Rgba background{0, 0, 200, 255};
+  for (const bool mirrored : {false, true}) {
+    SCOPED_TRACE(mirrored ? "mirrored" : "plain");
+    DrawList list;
+    list.background = Color::rgba8(0, 0, 200);
+    DrawQuad q = pictureQuad(pic, {10, 20, static_cast<float>(w), static_cast<float>(h)});
+    if (mirrored) q.source = {static_cast<float>(w), 0, -static_cast<float>(w), static_cast<float>(h)};
+    list.addQuad(q);
+    const Picture p = drawn(list);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        const int tx = mirrored ? w - 1 - x : x;
+        const std::uint8_t* t = pic->pixel(tx, h - 1 - y);  // picture rows run top-down
+        const int a = t[3];
+        auto over = [a](int src, int dst) { return (src * a + dst * (255 - a) + 127) / 255; };
+        const Rgba want{over(t[0], background.r), over(t[1], background.g), over(t[2], background.b), 255};
+        ASSERT_TRUE(near(at(p, 10 + x, 20 + y), want, 1)) << x << "," << y << ": " << at(p, 10 + x, 20 + y);
+      }
+    EXPECT_TRUE(near(at(p, 9, 21), background, 0));
+    EXPECT_TRUE(near(at(p, 10 + w, 21), background, 0));
   }
 }
 

@@ -3,6 +3,7 @@
 #include "CallLog.h"
 #include "engine/core/Event.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Templates.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;
@@ -30,6 +31,23 @@ TEST_F(Lifecycle, AwakeInsideAddComponentStartAfterCreatorSetFields) {
   log.clear();
   stepFrame();
   EXPECT_EQ(log, (CallLog{"a:update"}));
+}
+
+TEST_F(Lifecycle, InstantiatedTemplateAwakesInsideTheCallAndStartsWithTheCallersFields) {
+  Templates::registerTemplate("Prefabs/PopUp/Probe", [this](Scene& s, GameObject* parent) {
+    GameObject* root = s.createObject("popup", parent);
+    root->addComponent<Recorder>(log);
+    s.createObject("child", root)->addComponent<Recorder>(log);
+    return root;
+  });
+  GameObject* popUp = scene().instantiate("Prefabs/PopUp/Probe");
+  ASSERT_NE(popUp, nullptr);
+  EXPECT_EQ(log, (CallLog{"popup:awake", "popup:enable", "child:awake", "child:enable"}));
+  popUp->getComponent<Recorder>()->field = 5;
+  popUp->findChild("child")->getComponent<Recorder>()->field = 6;
+  log.clear();
+  stepFrame();
+  EXPECT_EQ(log, (CallLog{"popup:start(5)", "child:start(6)", "popup:update", "child:update"}));
 }
 
 TEST_F(Lifecycle, StartsAndUpdatesRunInCreationOrder) {
