@@ -1,8 +1,9 @@
 // Start-up of the server: the files it leaves for scripts, the certificate
 // it makes once and reuses, and refusing to start on bad input.
+#include <cstdio>
+#include <string>
 #include <gtest/gtest.h>
 #include <arpa/inet.h>
-#include <ifaddrs.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -85,26 +86,32 @@ bool acceptsConnections(const sockaddr_in& address, int port) {
   return connected;
 }
 
-TEST_F(ServerLifecycleTest, NoOtherAddressOfTheMachineReachesTheServer) {
+// The kernel's own table of listening sockets tells which address the
+// server is bound to, without sending anything to another address.
+TEST_F(ServerLifecycleTest, ListensOnLoopbackOnly) {
   sockaddr_in loopback{};
   loopback.sin_family = AF_INET;
   loopback.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   ASSERT_TRUE(acceptsConnections(loopback, server_->port()));
 
-  ifaddrs* interfaces = nullptr;
-  ASSERT_EQ(::getifaddrs(&interfaces), 0);
-  int others = 0;
-  for (ifaddrs* i = interfaces; i; i = i->ifa_next) {
-    if (!i->ifa_addr || i->ifa_addr->sa_family != AF_INET) continue;
-    const auto& address = *reinterpret_cast<const sockaddr_in*>(i->ifa_addr);
-    if ((ntohl(address.sin_addr.s_addr) >> 24) == 127) continue;
-    ++others;
-    char text[INET_ADDRSTRLEN] = {};
-    ::inet_ntop(AF_INET, &address.sin_addr, text, sizeof text);
-    EXPECT_FALSE(acceptsConnections(address, server_->port())) << "reachable on " << text;
+  char portHex[8];
+  std::snprintf(portHex, sizeof portHex, "%04X", static_cast<unsigned>(server_->port()));
+  int listening = 0;
+  for (const char* table : {"/proc/net/tcp", "/proc/net/tcp6"}) {
+    std::ifstream in(table);
+    std::string line;
+    std::getline(in, line);  // header
+    while (std::getline(in, line)) {
+      std::istringstream fields(line);
+      std::string slot, local, remote, state;
+      fields >> slot >> local >> remote >> state;
+      const auto colon = local.rfind(':');
+      if (colon == std::string::npos || local.substr(colon + 1) != portHex || state != "0A") continue;
+      ++listening;
+      EXPECT_EQ(local.substr(0, colon), "0100007F") << table << ": " << line;
+    }
   }
-  ::freeifaddrs(interfaces);
-  if (others == 0) GTEST_SKIP() << "this machine has no address besides loopback";
+  EXPECT_EQ(listening, 1);
 }
 
 TEST_F(ServerLifecycleTest, StartFailsWithoutUsableFolders) {
