@@ -13,7 +13,7 @@ TEST(Event, ListenerRemovingItselfAndAnotherDuringDispatch) {
   Event<int> ev;
   std::vector<std::string> calls;
   Event<int>::Id b = 0, a = 0;
-  a = ev.add([&](int v) { calls.push_back("a" + std::to_string(v)); ev.remove(a); ev.remove(b); });
+  a = ev.add([&](int v) { calls.push_back(std::string("a").append(std::to_string(v))); ev.remove(a); ev.remove(b); });
   b = ev.add([&](int) { calls.push_back("b"); });
   ev.add([&](int) { calls.push_back("c"); });
   ev.raise(1);

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <optional>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -11,6 +14,7 @@
 #include "data/User.h"
 #include "data/rules/LeaguePointsStore.h"
 #include "engine/core/Log.h"
+#include "engine/platform/SettingsStore.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/RectTransform.h"
@@ -482,6 +486,57 @@ TEST_F(GameControllerTest, QuitStoresTheSessionAndLetsTheCallsGoOut) {
   EXPECT_EQ(requestsTo("/app/leave")[0]->body, R"({"a":1234,"b":0})");
   // Both answers were taken in before quit returned.
   EXPECT_EQ(http.pending(), 0u);
+}
+
+// Counts how often the settings were made durable and notes the stored
+// session duration at each time, so a flush before the last write shows.
+class FlushCountingSettingsStore final : public engine::SettingsStore {
+ public:
+  std::optional<std::string> get(std::string_view key) const override { return inner.get(key); }
+  bool set(std::string_view key, std::string_view value) override { return inner.set(key, value); }
+  bool remove(std::string_view key) override { return inner.remove(key); }
+  bool flush() override {
+    sessionAtFlush.push_back(User::getLastSessionDuration());
+    return flushSucceeds;
+  }
+
+  engine::MemorySettingsStore inner;
+  std::vector<std::uint32_t> sessionAtFlush;
+  bool flushSucceeds = true;
+};
+
+TEST_F(GameControllerTest, PauseAndQuitMakeTheSettingsDurableAfterTheirLastWrite) {
+  enum class Steps { Pause, Quit, PauseThenQuit };
+  struct Case {
+    const char* name;
+    Steps steps;
+    bool flushSucceeds;
+  };
+  const Case cases[] = {{"pause", Steps::Pause, true},
+                        {"quit", Steps::Quit, true},
+                        {"pause, then quit in the background", Steps::PauseThenQuit, true},
+                        {"pause, flush fails", Steps::Pause, false},
+                        {"quit, flush fails", Steps::Quit, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    auto store = std::make_shared<FlushCountingSettingsStore>();
+    store->flushSucceeds = c.flushSucceeds;
+    DataContext::setSettingsStore(store);
+    startMain();
+    stepSeconds(7.0);
+    const std::uint32_t at = nowSeconds();
+    engine::LogCapture log;
+    if (c.steps != Steps::Quit) engine().pause();
+    if (c.steps == Steps::PauseThenQuit) stepSeconds(30.0);
+    if (c.steps != Steps::Pause) engine().quit();
+
+    // The session the pause or quit just stored is in the flushed state.
+    const std::size_t expectedFlushes = c.steps == Steps::PauseThenQuit ? 2u : 1u;
+    EXPECT_EQ(store->sessionAtFlush, std::vector<std::uint32_t>(expectedFlushes, at));
+    EXPECT_EQ(log.contains("could not be flushed"), !c.flushSucceeds);
+  }
 }
 
 TEST(QuitWaitTest, GivesUpOnCallsThatDoNotComplete) {
