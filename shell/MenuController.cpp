@@ -206,16 +206,24 @@ MenuController* MenuController::build(engine::GameObject& menuLayer, engine::Gam
   auto* idleElixirRow =
       idleRow("IdleElixir", menuart::ICON_IDLE_ELIXIR, secondRow - 84 - 12, &idleElixirValue, &idleElixirCaption);
 
-  // Bottom left: the hangar, with its arrow and the introduction finger.
+  // The two buttons the introduction points at sit where the hangar finger
+  // bobs: the hangar centred 170 units in from the left edge (introduction
+  // state 9), the campaign 170 units in from the right edge (state 10).
+  const engine::Vec2 bigButton{300, 180};
+  const engine::Vec2 smallButton{230, 180};
+  constexpr float gap = 20.0f;
+
+  // Bottom left: the hangar, with its arrow.
   auto hangar = menuButton(*root, "UpgradeButton", menuart::BUTTON, menuart::ICON_HANGAR, {0, 0}, {0, 0},
-                           {margin, margin}, {230, 180}, true);
+                           {margin, margin}, bigButton, true);
   // Hidden until the introduction reveals it, then it slides in once.
   hangar.root->setActive(false);
   hangar.root->addComponent<MenuButtonEnableAnimation>();
-  auto* arrowObject = scene.createObject("UpgradeArrow", root);
+  // The arrow belongs to the button: it never points at a hidden one.
+  auto* arrowObject = scene.createObject("UpgradeArrow", hangar.root);
   auto* arrowImage = arrowObject->addComponent<engine::Image>();
   arrowImage->setRaycastTarget(false);
-  place(arrowObject, {0, 0}, {0.5f, 0}, {margin + 115, margin + 180 + 8}, {64, 64});
+  place(arrowObject, {0.5f, 1.0f}, {0.5f, 0}, {0, 8}, {64, 64});
   auto* arrow = arrowObject->addComponent<PlanetUpgradeArrow>();
   arrow->arrow1 = engine::SpriteRegistry::get(menuart::ARROW_1);
   arrow->arrow2 = engine::SpriteRegistry::get(menuart::ARROW_2);
@@ -225,33 +233,37 @@ MenuController* MenuController::build(engine::GameObject& menuLayer, engine::Gam
   arrow->stopAnimation();
   arrowObject->setActive(false);
 
-  // The hangar introduction's finger, in the middle band of the screen.
+  // Bottom right: the campaign.
+  auto campaign = menuButton(*root, "CampaignButton", menuart::BUTTON, menuart::ICON_CAMPAIGN, {1, 0}, {1, 0},
+                             {-margin, margin}, bigButton, true);
+  campaign.root->setActive(false);
+  campaign.root->addComponent<MenuButtonEnableAnimation>();
+  auto* campaignLevel = label(*campaign.root, "Level", {0.5f, 1.0f}, {0, 26}, {bigButton.x, 40}, 30,
+                              engine::TextAnchor::MiddleCenter, engine::FontFace::Bold);
+
+  // The hangar introduction's finger, drawn over the buttons it points at.
   auto* finger = scene.createObject("MenuIntroductionFinger", root);
   auto* fingerImage = finger->addComponent<engine::Image>();
   fingerImage->setSprite(engine::SpriteRegistry::get(menuart::FINGER));
   fingerImage->setRaycastTarget(false);
   fingerImage->setEnabled(false);
-  place(finger, {0.5f, 0}, {0.5f, 1.0f}, {0, margin + 180 + 20}, {120, 140});
+  place(finger, {0.5f, 0}, {0.5f, 1.0f}, {0, margin + bigButton.y + 20}, {120, 140});
   finger->addComponent<BattleMenuIntroductionFinger>()->autostartAnimation = false;
   finger->getComponent<BattleMenuIntroductionFinger>()->stopAnimation();
   finger->addComponent<MenuIntroductionFinger>();
 
-  // Bottom centre: the campaign.
-  auto campaign = menuButton(*root, "CampaignButton", menuart::BUTTON, menuart::ICON_CAMPAIGN, {0.5f, 0},
-                             {0.5f, 0}, {0, margin}, {300, 180}, true);
-  campaign.root->setActive(false);
-  campaign.root->addComponent<MenuButtonEnableAnimation>();
-  auto* campaignLevel = label(*campaign.root, "Level", {0.5f, 1.0f}, {0, 26}, {300, 40}, 30,
-                              engine::TextAnchor::MiddleCenter, engine::FontFace::Bold);
-
-  // Bottom right: lootboxes, online battles and the contract.
-  auto* rightBottom = group(*root, "RightBottomMenu", {1, 0}, {1, 0}, {-margin, margin}, {230 * 2 + 20, 180});
-  auto lootbox = menuButton(*rightBottom, "LootboxButton", menuart::BUTTON, menuart::ICON_LOOTBOX, {1, 0}, {1, 0},
-                            {0, 0}, {230, 180}, false);
+  // Left of the campaign: online battles and the lootboxes; the contract above.
+  const float rightGroupX = -margin - bigButton.x - gap;
+  auto* rightBottom = group(*root, "RightBottomMenu", {1, 0}, {1, 0}, {rightGroupX, margin},
+                            {smallButton.x * 2 + gap, smallButton.y});
   auto online = menuButton(*rightBottom, "OnlineButton", menuart::BUTTON, menuart::ICON_ONLINE, {1, 0}, {1, 0},
-                           {-250, 0}, {230, 180}, true);
+                           {0, 0}, smallButton, true);
+  auto lootbox = menuButton(*rightBottom, "LootboxButton", menuart::BUTTON, menuart::ICON_LOOTBOX, {1, 0}, {1, 0},
+                            {-(smallButton.x + gap), 0}, smallButton, false);
+  // Shown at the first frame once the lootbox screens have registered.
+  lootbox.root->setActive(false);
   auto contract = menuButton(*root, "ContractBattleButton", menuart::BUTTON_ROUND, menuart::ICON_CONTRACT, {1, 0},
-                             {1, 0}, {-margin, margin + 200}, {120, 120}, false);
+                             {1, 0}, {rightGroupX, margin + smallButton.y + gap}, {120, 120}, false);
   // The contract screens arrive with the battle; until then the button stays away.
   contract.root->setActive(false);
 
@@ -327,6 +339,10 @@ void MenuController::start() {
     onIdleElixirChanged(gc->getIdleElixir());
   }
   onUpgradeCurrenciesChanged();
+  // The lootbox button opens the lootbox menu and shows the lootboxes' state;
+  // both arrive with the lootbox screens, and until they do a button that
+  // opens nothing and shows nothing stays away.
+  setShown(lootboxButton, static_cast<bool>(hooks().openLootboxMenu));
   needsToUpdateLootboxButton();
 
   orientationSubscription_ = GameController::eventOnOrientationChanged().subscribe(

@@ -8,7 +8,8 @@
 // The screens the menu opens (hangar, lootbox menu, contract rewards) and
 // the planet map it calls live in layers above the shell; they plug in
 // through hooks(). Until a screen has registered, its button logs and does
-// nothing visible.
+// nothing visible; the lootbox button, which has no other use, stays hidden
+// until the lootbox menu registers.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,7 @@
 #include "shell/Translations.h"
 
+#include <set>
+
 #include <pugixml.hpp>
 
 #include "engine/core/Log.h"
@@ -16,6 +18,17 @@ Translations::Loader& loader() {
 Translations::LanguageProvider& languageProvider() {
   static Translations::LanguageProvider p = defaultLanguageProvider();
   return p;
+}
+
+// An empty table is loaded again on every lookup, so a broken resource would
+// repeat its complaint on every text shown; each one is told once per source.
+std::set<std::string>& reported() {
+  static std::set<std::string> r;
+  return r;
+}
+
+void warnOnce(const std::string& message) {
+  if (reported().insert(message).second) engine::Log::warning(message);
 }
 
 constexpr const char* kFolder = "Translations/";
@@ -35,11 +48,13 @@ Translations& Translations::Instance() {
 
 void Translations::setLoader(Loader l) {
   loader() = l ? std::move(l) : defaultResourceLoader();
+  reported().clear();
   Instance().translations_.clear();
 }
 
 void Translations::setLanguageProvider(LanguageProvider p) {
   languageProvider() = p ? std::move(p) : defaultLanguageProvider();
+  reported().clear();
   Instance().translations_.clear();
 }
 
@@ -65,7 +80,7 @@ void Translations::loadTranslations(const std::string& language) const {
   if (auto english = loader()(fallback)) {
     if (parse(fallback, *english, parsed)) translations_ = std::move(parsed);
   } else {
-    engine::Log::warning("Translations: no resource " + fallback);
+    warnOnce("Translations: no resource " + fallback);
   }
 }
 
@@ -74,22 +89,21 @@ bool Translations::parse(const std::string& resourceName, const std::string& tex
   pugi::xml_document doc;
   const pugi::xml_parse_result result = doc.load_buffer(text.data(), text.size());
   if (!result) {
-    engine::Log::warning("Translations: " + resourceName + " is not well-formed XML (" +
-                         result.description() + " at offset " + std::to_string(result.offset) + ")");
+    warnOnce("Translations: " + resourceName + " is not well-formed XML (" + result.description() + " at offset " +
+             std::to_string(result.offset) + ")");
     return false;
   }
   for (const pugi::xpath_node& node : doc.select_nodes("//string")) {
     const pugi::xml_node element = node.node();
     const pugi::xml_attribute name = element.attribute("name");
     if (!name) {
-      engine::Log::warning("Translations: " + resourceName + " has a string element without a name");
+      warnOnce("Translations: " + resourceName + " has a string element without a name");
       continue;
     }
     std::string value;
     for (const pugi::xpath_node& d : element.select_nodes(".//text()")) value += d.node().value();
     if (!out.emplace(name.value(), std::move(value)).second) {
-      engine::Log::warning("Translations: " + resourceName + " repeats the key " + name.value() +
-                           "; the first text is kept");
+      warnOnce("Translations: " + resourceName + " repeats the key " + name.value() + "; the first text is kept");
     }
   }
   return true;

@@ -14,7 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "shell/widgets/SpritePart.h"
-#include "shell/widgets/WidgetText.h"
+#include "shell/widgets/TextFormat.h"
 
 namespace game {
 
@@ -123,8 +123,7 @@ void Bar::layout() {
 void Bar::showStatus(int value, int needed) {
   layout();
   if (statusText) {
-    statusText->setText(WidgetText::fill(DataContext::translate("bar_status_text"),
-                                         {std::to_string(value), std::to_string(needed)}));
+    statusText->setText(TextFormat::format(DataContext::translate("bar_status_text"), value, needed));
   }
   const bool full = value >= needed;
   if (statusImageGreen) statusImageGreen->setActive(full);

@@ -13,7 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "shell/widgets/AnimationCurves.h"
-#include "shell/widgets/WidgetText.h"
+#include "shell/widgets/TextFormat.h"
 
 namespace game {
 
@@ -121,23 +121,17 @@ void ClockTimer::applyHandRotation(float degrees) {
 
 std::string ClockTimer::generateDurationString(std::uint32_t seconds) {
   const std::uint32_t d = seconds;
-  if (d < 60) return WidgetText::fill(DataContext::translate("lootbox_menu_duration_seconds"), {std::to_string(d)});
+  if (d < 60) return TextFormat::format(DataContext::translate("lootbox_menu_duration_seconds"), d);
   const std::uint32_t m = d / 60;
   if (m >= 60) {
     const std::uint32_t h = m / 60;
     const std::uint32_t r = m - 60 * h;
-    if (r != 0) {
-      return WidgetText::fill(DataContext::translate("lootbox_menu_duration_hours"),
-                              {std::to_string(h), std::to_string(r)});
-    }
-    return WidgetText::fill(DataContext::translate("lootbox_menu_duration_hours_short"), {std::to_string(h)});
+    if (r != 0) return TextFormat::format(DataContext::translate("lootbox_menu_duration_hours"), h, r);
+    return TextFormat::format(DataContext::translate("lootbox_menu_duration_hours_short"), h);
   }
   const std::uint32_t s = d - 60 * m;
-  if (s != 0 && m < 10) {
-    return WidgetText::fill(DataContext::translate("lootbox_menu_duration_minutes"),
-                            {std::to_string(m), std::to_string(s)});
-  }
-  return WidgetText::fill(DataContext::translate("lootbox_menu_duration_minutes_short"), {std::to_string(m)});
+  if (s != 0 && m < 10) return TextFormat::format(DataContext::translate("lootbox_menu_duration_minutes"), m, s);
+  return TextFormat::format(DataContext::translate("lootbox_menu_duration_minutes_short"), m);
 }
 
 }  // namespace game

@@ -14,6 +14,7 @@
 #include "data/User.h"
 #include "data/rules/LeaguePointsStore.h"
 #include "engine/core/Log.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
@@ -115,6 +116,17 @@ TEST_F(GameControllerTest, SetupTakesTheSnapshotAndTheStoredWalletAndAnnouncesIt
   EXPECT_EQ(DataContext::gameStateHooks(), game);
   scenes().loadScene(GlobalConstants::SCENE_BUILD_INDEX_LOADING);
   EXPECT_EQ(DataContext::gameStateHooks(), nullptr);
+}
+
+TEST_F(GameControllerTest, BulletsGetATriggerAreaALittleLargerThanTheScreen) {
+  engine::Screen::setSize(2400, 1080);
+  GameController* game = startMain();
+  stepFrame();
+  auto* area = game->bullets->getComponent<engine::BoxCollider2D>();
+  ASSERT_NE(area, nullptr);
+  EXPECT_TRUE(area->isTrigger());
+  EXPECT_FLOAT_EQ(area->size().x, 2640.0f);
+  EXPECT_FLOAT_EQ(area->size().y, 1188.0f);
 }
 
 TEST_F(GameControllerTest, UnlockedDockTextIsReadAsFiveEntries) {

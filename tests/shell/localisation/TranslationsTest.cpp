@@ -79,6 +79,30 @@ TEST_F(TranslationsTest, MalformedResourceIsReportedAndEnglishUsed) {
   EXPECT_TRUE(log.contains("Translations/German is not well-formed XML"));
 }
 
+TEST_F(TranslationsTest, MalformedEnglishLeavesEveryTextEmpty) {
+  files["Translations/English"] = "<resources><string name=\"plain\">Cash</string";
+  for (const char* wanted : {"English", "German"}) {
+    SCOPED_TRACE(wanted);
+    language = wanted;
+    Translations::setLanguageProvider([this] { return language; });
+    engine::LogCapture log;
+    EXPECT_EQ(Translations::Instance().translate("plain"), "");
+    EXPECT_TRUE(log.contains("Translations/English is not well-formed XML"));
+  }
+}
+
+TEST_F(TranslationsTest, BrokenEnglishIsReportedOnceNotOnEveryLookup) {
+  files["Translations/English"] = "<resources><string name=\"plain\">Cash</string";
+  engine::LogCapture log;
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(Translations::Instance().translate("plain"), "");
+  const std::string& text = log.text();
+  std::size_t count = 0;
+  for (std::size_t at = text.find("not well-formed"); at != std::string::npos; at = text.find("not well-formed", at + 1))
+    ++count;
+  EXPECT_EQ(count, 1u);
+  EXPECT_GT(loads["Translations/English"], 1);  // still tried again, as an empty table must be
+}
+
 TEST_F(TranslationsTest, RepeatedKeyAndNamelessEntryAreSkipped) {
   files["Translations/English"] =
       R"(<resources><string name="a">first</string><string>orphan</string><string name="a">second</string></resources>)";

@@ -34,32 +34,103 @@ const CurrencyModel kOne{1, 0};
 struct VisibilityRow {
   std::int32_t state;
   bool idleCash;
-  bool hangar;
+  bool hangar;  // with the arrow over it, which is due in every row
   bool lastRow;  // strength, screw and elixir counters and the campaign button
   bool cashCentred;
+  bool finger;  // the hangar introduction's finger
 };
+
+bool fingerShown(const MenuController& menu) {
+  engine::GameObject* finger = menu.menuIntroductionFinger.get();
+  if (!finger || finger->isDestroying() || !finger->activeInHierarchy()) return false;
+  const auto* image = finger->getComponent<engine::Image>();
+  return image && image->enabled();
+}
 
 TEST_F(MenuTest, PartsOfTheMenuFollowTheIntroductionState) {
   const VisibilityRow rows[] = {
-      {1, false, false, false, true}, {7, false, false, false, true}, {8, true, false, false, true},
-      {9, true, true, false, true},   {10, true, true, true, false},  {11, true, true, true, false},
+      {1, false, false, false, true, false}, {2, false, false, false, true, false},
+      {7, false, false, false, true, false}, {8, true, false, false, true, false},
+      {9, true, true, false, true, true},    {10, true, true, true, false, true},
+      {11, true, true, true, false, false},
   };
   for (const VisibilityRow& row : rows) {
     SCOPED_TRACE("state " + std::to_string(row.state));
     TearDown();
     SetUp();
+    // A spaceship type the wallet can buy: the hangar arrow is due throughout.
+    SpaceshipStore::storeSpaceshipTemplate(testShipTemplate(3));
+    User::setMoney({999'999'999, 30});
     buildScene(row.state);
     EXPECT_TRUE(shown(menu->cashCounter));
     EXPECT_TRUE(shown(menu->idleElixirRow));
     EXPECT_EQ(shown(menu->idleCashRow), row.idleCash);
     EXPECT_EQ(shown(menu->upgradeButton), row.hangar);
+    // A pointer never points at a hidden button.
+    EXPECT_EQ(shown(menu->upgradeArrow), row.hangar);
     EXPECT_EQ(shown(menu->strengthCounter), row.lastRow);
     EXPECT_EQ(shown(menu->screwCounter), row.lastRow);
     EXPECT_EQ(shown(menu->elixirCounter), row.lastRow);
     EXPECT_EQ(shown(menu->campaignButton), row.lastRow);
+    EXPECT_EQ(fingerShown(*menu), row.finger);
     EXPECT_TRUE(shown(menu->diamondCounter));
+    EXPECT_TRUE(shown(menu->onlineButton));
+    // No lootbox screens registered: their button stays away.
+    EXPECT_FALSE(shown(menu->lootboxButton));
+    EXPECT_FALSE(shown(menu->contractBattleButton));
     ASSERT_NE(menu->cashCounterInitialPosition().x, 0.0f);
     EXPECT_EQ(anchored(menu->cashCounter).x == 0.0f, row.cashCentred);
+  }
+}
+
+TEST_F(MenuTest, TheArrowAppearsWithTheHangarButtonWhenTheIntroductionRevealsIt) {
+  SpaceshipStore::storeSpaceshipTemplate(testShipTemplate(3));
+  User::setMoney({999'999'999, 30});
+  buildScene(8);
+  EXPECT_FALSE(shown(menu->upgradeArrow));
+  User::setIntroductionState(9);
+  EXPECT_TRUE(shown(menu->upgradeButton));
+  EXPECT_TRUE(shown(menu->upgradeArrow));
+}
+
+// The finger of the hangar introduction bobs where the buttons of its two
+// steps are, on every screen shape: over the hangar at state 9, over the
+// campaign at state 10, and over no other button.
+TEST_F(MenuTest, TheHangarFingerPointsAtTheButtonOfEachStep) {
+  for (const int width : {1920, 2400, 1440}) {
+    SCOPED_TRACE("width " + std::to_string(width));
+    TearDown();
+    SetUp();
+    engine::Screen::setSize(width, 1080);
+    buildScene(9);
+    stepSeconds(0.5);  // the hangar button has slid into place
+    auto rectOf = [](const engine::Handle<engine::GameObject>& go) {
+      return go->getComponent<engine::RectTransform>()->worldRect();
+    };
+    auto overlaps = [](engine::Rect a, engine::Rect b) {
+      return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    };
+    auto horizontallyOver = [](engine::Rect finger, engine::Rect button) {
+      const float centre = finger.x + finger.width / 2.0f;
+      return centre > button.x && centre < button.x + button.width;
+    };
+    const engine::Rect hangar = rectOf(menu->upgradeButton);
+    const engine::Rect online = rectOf(menu->onlineButton);
+    engine::Rect finger = rectOf(menu->menuIntroductionFinger);
+    EXPECT_TRUE(fingerShown(*menu));
+    EXPECT_TRUE(overlaps(finger, hangar));
+    EXPECT_TRUE(horizontallyOver(finger, hangar));
+    EXPECT_FALSE(overlaps(finger, online));
+
+    User::setIntroductionState(10);
+    stepSeconds(0.5);  // the campaign button has slid into place
+    const engine::Rect campaign = rectOf(menu->campaignButton);
+    finger = rectOf(menu->menuIntroductionFinger);
+    EXPECT_TRUE(fingerShown(*menu));
+    EXPECT_TRUE(overlaps(finger, campaign));
+    EXPECT_TRUE(horizontallyOver(finger, campaign));
+    EXPECT_FALSE(overlaps(finger, online));
+    EXPECT_FALSE(overlaps(finger, hangar));
   }
 }
 
@@ -79,6 +150,25 @@ TEST_F(MenuTest, ReachingStateTenBringsTheCashCounterBackAndElevenEndsListening)
   User::setIntroductionState(5);
   EXPECT_TRUE(shown(menu->campaignButton));
   EXPECT_TRUE(shown(menu->idleCashRow));
+}
+
+TEST_F(MenuTest, ADestroyedMenuStopsListening) {
+  buildScene(9);
+  const std::size_t introduction = User::eventOnIntroductionStateChanged().size();
+  const std::size_t money = GameController::eventOnMoneyChanged().size();
+  const std::size_t orientation = GameController::eventOnOrientationChanged().size();
+  const std::size_t idleCash = GameController::eventOnIdleCashChanged().size();
+  menu->gameObject().destroy();
+  stepFrame();
+  // The menu's own listener goes, and with it the hangar finger's.
+  EXPECT_EQ(User::eventOnIntroductionStateChanged().size(), introduction - 2);
+  EXPECT_LT(GameController::eventOnMoneyChanged().size(), money);
+  EXPECT_EQ(GameController::eventOnOrientationChanged().size(), orientation - 2);
+  EXPECT_EQ(GameController::eventOnIdleCashChanged().size(), idleCash - 1);
+  // Changes after that reach nothing that is gone.
+  User::setIntroductionState(10);
+  game->increaseMoney({5, 0});
+  GameController::eventOnOrientationChanged().raise(1920, 1);
 }
 
 TEST_F(MenuTest, LabelsAndRatesAreWrittenAtTheFirstFrame) {
@@ -115,6 +205,7 @@ TEST_F(MenuTest, CampaignVictoryStepsByLevel) {
   const VictoryRow rows[] = {
       {0, 10, 10, false, false, true},  // the first victory
       {1, 10, 11, true, false, false},  // the second ends the introduction
+      {1, 11, 11, true, false, false},  // ... and sends its end even when the state is there already
       {2, 9, 11, true, false, false},   // a repaired state still reaches the end
       {3, 10, 11, true, true, false},
       {3, 11, 11, false, true, false},  // the fourth brings the enemy markers
@@ -226,7 +317,7 @@ TEST_F(MenuTest, FullScreenMenusOpenThroughTheirHooksUnderTheFullScreenLayer) {
   MenuController::hooks().openLootboxMenu = opener("lootbox");
   MenuController::hooks().openContractRewards = opener("contract");
   engine::test::tap(*menu->upgradeButton.get());
-  engine::test::tap(*menu->lootboxButton.get());
+  menu->onLootboxMenuButtonClicked();
   menu->showBattleContractRewards();
   EXPECT_EQ(opened, (std::vector<std::string>{"hangar", "lootbox", "contract"}));
 }
@@ -244,6 +335,15 @@ TEST_F(MenuTest, TheOnlineButtonDoesNothing) {
   EXPECT_EQ(http.sentCount(), sent);
   EXPECT_TRUE(fullscreenMenu->children().empty());
   EXPECT_FALSE(host->isPopUpTypeOpen(GlobalConstants::POPUP_TYPE_SETTINGS));
+}
+
+TEST_F(MenuTest, TheLootboxButtonAppearsOnceTheLootboxMenuHasRegistered) {
+  int opened = 0;
+  MenuController::hooks().openLootboxMenu = [&](MenuController&, engine::GameObject&) { ++opened; };
+  buildScene(1);
+  EXPECT_TRUE(shown(menu->lootboxButton));
+  engine::test::tap(*menu->lootboxButton.get());
+  EXPECT_EQ(opened, 1);
 }
 
 TEST_F(MenuTest, TheLootboxButtonIsRefreshedAtTheFirstFrame) {

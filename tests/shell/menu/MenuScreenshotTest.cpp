@@ -140,10 +140,27 @@ TEST_F(MenuScreenshotTest, EarlyIntroductionWithTheCashCounterAlone) {
 
 TEST_F(MenuScreenshotTest, HangarIntroductionFinger) {
   fillWallet();
+  SpaceshipStore::storeSpaceshipTemplate(testShipTemplate(0));  // the arrow shows beside the finger
   buildScene(9);
   stepSeconds(0.5);
   save("main-menu-finger.png");
   EXPECT_TRUE(shown(menu->menuIntroductionFinger));
+  EXPECT_TRUE(shown(menu->upgradeArrow));
+  // The next step: the finger waits over the campaign button.
+  User::setIntroductionState(10);
+  stepSeconds(0.5);
+  save("main-menu-finger-campaign.png");
+  expectLaidOutCleanly(*menu, 1920, 1080);
+}
+
+TEST_F(MenuScreenshotTest, FreshInstallShowsNoPointerAtAHiddenButton) {
+  SpaceshipStore::storeSpaceshipTemplate(testShipTemplate(0));  // a free first spaceship: the arrow is due
+  buildScene(1);
+  stepSeconds(0.5);
+  save("main-menu-fresh.png");
+  EXPECT_FALSE(shown(menu->upgradeButton));
+  EXPECT_FALSE(shown(menu->upgradeArrow));
+  expectLaidOutCleanly(*menu, 1920, 1080, 5);
 }
 
 TEST_F(MenuScreenshotTest, WidgetSheet) {

@@ -242,6 +242,31 @@ TEST_F(ScreenFitTest, ACounterClockwiseSpinTurnsTheOtherWay) {
   EXPECT_NEAR(go->transform().localRotation(), 90.0f, 6.5f);
 }
 
+// Notes the object's rotation when the object goes; its destroy call runs
+// after the spin's, which sits before it on the object.
+class RotationAtDestroy : public engine::Behaviour {
+ public:
+  void onDestroy() override { *seen = gameObject().transform().localRotation(); }
+  float* seen = nullptr;
+};
+
+TEST_F(ScreenFitTest, ADestroyedSpinPutsTheRotationBackOnlyWhenAskedTo) {
+  for (const bool reset : {true, false}) {
+    SCOPED_TRACE(reset ? "reset" : "kept");
+    auto* go = scene().createObject("Ring");
+    go->transform().setLocalRotation(30.0f);
+    go->addComponent<UIRotateAnimation>()->resetInitialRotationByDestroy = reset;
+    float seen = 0;
+    go->addComponent<RotationAtDestroy>()->seen = &seen;
+    stepFrames(15);
+    const float spun = go->transform().localRotation();
+    ASSERT_LT(spun, -45.0f);
+    go->destroy();
+    stepFrame();
+    EXPECT_FLOAT_EQ(seen, reset ? 30.0f : spun);
+  }
+}
+
 TEST_F(ScreenFitTest, RemovingASpinPutsTheRotationBack) {
   auto* go = scene().createObject("Ring");
   go->transform().setLocalRotation(30.0f);

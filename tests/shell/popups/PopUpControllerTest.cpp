@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "shell/IPopUpEvents.h"
+#include "shell/PopUpLoadingNetworkError.h"
 #include "PopUpFixture.h"
 
 namespace game::testing {
@@ -112,6 +113,8 @@ class PopUpContentFrameTest : public PopUpTest, public ::testing::WithParamInter
 
 TEST_P(PopUpContentFrameTest, ContentSetsUpItsFrameBeforeItsFirstFrame) {
   const ContentFrameCase c = GetParam();
+  // The loading scene's own pop-up, registered with the scenes.
+  PopUpLoadingNetworkError::registerTemplate();
   ASSERT_NE(host->showPopUp(c.type), nullptr);
   stepFrame();
   EXPECT_FLOAT_EQ(host->popUpSize().x, c.width);
@@ -128,7 +131,9 @@ TEST_P(PopUpContentFrameTest, ContentSetsUpItsFrameBeforeItsFirstFrame) {
 INSTANTIATE_TEST_SUITE_P(ShellPopUps, PopUpContentFrameTest,
                          ::testing::Values(ContentFrameCase{"Settings", 848, 685, true, true, {0, 0}, "popup_settings_title"},
                                            ContentFrameCase{"Username", 780, 470, false, true, {-4, -4},
-                                                            "popup_username_title"}));
+                                                            "popup_username_title"},
+                                           ContentFrameCase{"LoadingNetworkError", 730, 470, true, false, {0, 0},
+                                                            "popup_loadingnetworkerror_title"}));
 
 TEST_F(PopUpHostTest, ShowingBuildsTheContentUnderTheFrameAndShowsOverlay) {
   EXPECT_FALSE(overlayShown());

@@ -50,6 +50,7 @@ inline std::string testTranslations() {
                         "popup_username_title",
                         "popup_username_description",
                         "popup_username_placeholder",
+                        "popup_loadingnetworkerror_title",
                         "game_menu_cash_label",
                         "game_menu_screw_label",
                         "game_menu_diamonds_label",

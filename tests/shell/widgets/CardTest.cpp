@@ -8,6 +8,7 @@
 #include "data/PartModel.h"
 #include "data/SpaceshipModel.h"
 #include "data/SpaceshipTemplateModel.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "shell/widgets/Card.h"
@@ -109,6 +110,55 @@ TEST_F(CardTest, SpaceshipAndPartCardsTakeTheirRarityTint) {
   card->showPart(part);
   EXPECT_EQ(tintOf(card), GlobalConstants::getColorByHtml(GameConstants::RARITY_COLOR_RARE));
   EXPECT_EQ(card->image->sprite()->name, "Textures/Game/Parts/Parts_2");
+}
+
+TEST_F(CardTest, EachRarityHasItsTint) {
+  struct Row {
+    int rarity;
+    const char* colour;
+  };
+  const Row rows[] = {
+      {GameConstants::RARITY_TYPE_NORMALLY, GameConstants::RARITY_COLOR_NORMALLY},
+      {GameConstants::RARITY_TYPE_RARE, GameConstants::RARITY_COLOR_RARE},
+      {GameConstants::RARITY_TYPE_EPIC, GameConstants::RARITY_COLOR_EPIC},
+      {GameConstants::RARITY_TYPE_LEGENDARY, GameConstants::RARITY_COLOR_LEGENDARY},
+  };
+  Card* card = make({100, 130});
+  for (const Row& row : rows) {
+    SCOPED_TRACE("rarity " + std::to_string(row.rarity));
+    const engine::Color expected = GlobalConstants::getColorByHtml(row.colour);
+    SpaceshipTemplateModel tmpl;
+    tmpl.type = 1;
+    tmpl.rarity = row.rarity;
+    card->setTint("#000000");
+    card->showSpaceship(&tmpl);
+    EXPECT_EQ(tintOf(card), expected);
+    SpaceshipModel ship;
+    ship.type = 4;
+    ship.rarity = row.rarity;
+    card->setTint("#000000");
+    card->showSpaceship(&ship);
+    EXPECT_EQ(tintOf(card), expected);
+    PartModel part;
+    part.type = 2;
+    part.rarity = row.rarity;
+    card->setTint("#000000");
+    card->showPart(part);
+    EXPECT_EQ(tintOf(card), expected);
+  }
+}
+
+TEST_F(CardTest, AnUnknownRarityFromTheServerGivesAPlainFrame) {
+  Card* card = make({100, 130});
+  engine::LogCapture log;
+  SpaceshipModel ship;
+  ship.type = 4;
+  ship.rarity = 9;
+  card->showSpaceship(&ship);
+  EXPECT_EQ(tintOf(card), engine::Color::white());
+  EXPECT_FALSE(log.text().empty());  // the bad value is reported
+  EXPECT_TRUE(card->color->activeSelf());
+  EXPECT_TRUE(card->image->gameObject().activeSelf());
 }
 
 TEST_F(CardTest, ANullSpaceshipChangesNothing) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "data/DataContext.h"
@@ -89,6 +90,47 @@ TEST_F(ClockTimerTest, StopClockTimerCancelsTheCallBack) {
   run(4);
   EXPECT_EQ(finished, 0);
   EXPECT_FALSE(timer->isHandTicking());
+}
+
+TEST_F(ClockTimerTest, AnEndThatPassedWhileAwayCallsBackOnceAtTheNextTick) {
+  timer->startClockTimer(now() + 100, "Ready", [this] { ++finished; });
+  run(1.1);
+  EXPECT_EQ(finished, 0);
+  // The app was away far past the end: the clock jumps, frames do not.
+  clock().advance(5000);
+  run(1.1);
+  EXPECT_EQ(finished, 1);
+  EXPECT_FALSE(timer->isInvoking());
+  run(3);
+  EXPECT_EQ(finished, 1);
+}
+
+TEST_F(ClockTimerTest, ACallbackMayStartTheNextCountdown) {
+  // An enemy marker's countdown renews itself when it ends.
+  int rounds = 0;
+  std::function<void()> renew = [&] {
+    ++rounds;
+    if (rounds < 2) timer->startClockTimer(now() + 2, "Ready", renew);
+  };
+  timer->startClockTimer(now() + 1, "Ready", renew);
+  run(1.5);
+  EXPECT_EQ(rounds, 1);
+  EXPECT_TRUE(timer->isInvoking());
+  run(2.5);
+  EXPECT_EQ(rounds, 2);
+  EXPECT_FALSE(timer->isInvoking());
+}
+
+TEST_F(ClockTimerTest, ANewCountdownReplacesTheRunningOne) {
+  int first = 0;
+  timer->startClockTimer(now() + 1, "Ready", [&] { ++first; });
+  timer->startClockTimer(now() + 3, "Ready", [this] { ++finished; });
+  run(2.2);
+  EXPECT_EQ(first, 0);
+  EXPECT_EQ(finished, 0);
+  run(1.5);
+  EXPECT_EQ(first, 0);
+  EXPECT_EQ(finished, 1);
 }
 
 TEST_F(ClockTimerTest, TheHandTicksAQuarterTurn) {

@@ -52,14 +52,40 @@ TEST_F(ScaleAnimationTest, WithRestartsAllowedASecondStartBeginsAgainFromTheInit
   EXPECT_NEAR(scale(), 3.0f, 0.1f);
 }
 
+// Notes the object's scale when the object goes; its destroy call runs
+// after the pulse's, which sits before it on the object.
+class ScaleAtDestroy : public engine::Behaviour {
+ public:
+  void onDestroy() override { *seen = gameObject().transform().localScale(); }
+  engine::Vec2* seen = nullptr;
+};
+
 TEST_F(ScaleAnimationTest, DestroyingMidPulseRestoresTheScale) {
-  pulse->startScaleAnimation(1.0f, 2.0f);
+  auto* card = scene().createObject("Pulsing");
+  card->transform().setLocalScale({0.8f, 0.8f});
+  auto* pulsing = card->addComponent<ScaleAnimation>();
+  engine::Vec2 seen{};
+  card->addComponent<ScaleAtDestroy>()->seen = &seen;
+  pulsing->startScaleAnimation(1.0f, 2.0f);
   stepSeconds(0.3);
-  ASSERT_GT(scale(), 1.1f);
-  object->destroy();
+  ASSERT_GT(card->transform().localScale().x, 1.1f);
+  card->destroy();
   stepFrame();
-  // The object is gone; its last scale was put back by the destroy call.
-  EXPECT_EQ(scene().find("Card"), nullptr);
+  EXPECT_EQ(seen, (engine::Vec2{0.8f, 0.8f}));
+  EXPECT_EQ(scene().find("Pulsing"), nullptr);
+}
+
+TEST_F(ScaleAnimationTest, APulseReturnsToAnInitialScaleOtherThanOne) {
+  auto* card = scene().createObject("Small");
+  card->transform().setLocalScale({0.5f, 0.5f});
+  auto* pulsing = card->addComponent<ScaleAnimation>();
+  EXPECT_EQ(pulsing->initScale(), (engine::Vec2{0.5f, 0.5f}));
+  pulsing->startScaleAnimation(0.4f, 0.75f);
+  stepSeconds(0.2);
+  EXPECT_NEAR(card->transform().localScale().x, 0.75f, 0.02f);
+  stepSeconds(0.25);
+  EXPECT_FALSE(pulsing->isAnimating());
+  EXPECT_EQ(card->transform().localScale(), (engine::Vec2{0.5f, 0.5f}));
 }
 
 }  // namespace

@@ -1,13 +1,14 @@
-#include "shell/widgets/WidgetText.h"
+#include "shell/widgets/TextFormat.h"
 
 namespace game {
 
-std::string WidgetText::fill(std::string_view pattern, const std::vector<std::string>& args) {
+std::string TextFormat::format(std::string_view pattern, const std::vector<std::string>& args) {
   std::string out;
   out.reserve(pattern.size() + 16);
   std::size_t i = 0;
   while (i < pattern.size()) {
-    if (pattern[i] == '{') {
+    const char c = pattern[i];
+    if (c == '{') {
       std::size_t j = i + 1;
       std::size_t index = 0;
       // At most six digits, so a long run of digits cannot overflow the index.
@@ -21,7 +22,7 @@ std::string WidgetText::fill(std::string_view pattern, const std::vector<std::st
         continue;
       }
     }
-    out.push_back(pattern[i]);
+    out.push_back(c);
     ++i;
   }
   return out;
