@@ -22,21 +22,21 @@ using engine::Color;
 using engine::Vec2;
 
 void registerArt() {
-  engine::ArtSpec planet{128, 128};
+  engine::PictureFormat planet{128, 128};
   engine::ArtRegistry::add("Demo/Planet", planet, [](engine::Painter& p) {
     p.fillCircle({64, 64}, 60, Color::rgba8(70, 140, 220));
     p.fillEllipse({48, 80}, {22, 14}, Color::rgba8(90, 190, 110));
     p.fillEllipse({84, 44}, {16, 10}, Color::rgba8(90, 190, 110));
     p.strokeCircle({64, 64}, 60, 4, Color::rgba8(230, 240, 255, 200));
   });
-  engine::ArtSpec ship{128, 96};
+  engine::PictureFormat ship{128, 96};
   engine::ArtRegistry::add("Demo/Ship", ship, [](engine::Painter& p) {
     const std::vector<Vec2> hull = {{8, 20}, {60, 30}, {120, 48}, {60, 66}, {8, 76}, {28, 48}};
     p.fillPolygon(hull, Color::rgba8(200, 205, 215));
     p.strokePolyline(hull, 3, Color::rgba8(60, 70, 90), true);
     p.fillCircle({72, 48}, 9, Color::rgba8(255, 190, 60));
   });
-  engine::ArtSpec panel{96, 96};
+  engine::PictureFormat panel{96, 96};
   panel.borderLeft = panel.borderRight = panel.borderTop = panel.borderBottom = 32;
   engine::ArtRegistry::add("Demo/Panel", panel, [](engine::Painter& p) {
     p.fillRoundedRect({2, 2, 92, 92}, 24, Color::rgba8(30, 40, 70, 230));

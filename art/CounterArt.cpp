@@ -5,13 +5,14 @@
 #include <numbers>
 #include <vector>
 
+#include "art/ArtPalette.h"
 #include "engine/render/ArtRegistry.h"
 #include "engine/render/Painter.h"
 
 namespace game {
 namespace {
 
-using engine::ArtSpec;
+using engine::PictureFormat;
 using engine::Color;
 using engine::Painter;
 using engine::Rect;
@@ -19,11 +20,11 @@ using engine::Vec2;
 
 constexpr int kIcon = 128;
 
-const Color kGold = Color::rgba8(245, 190, 50);
-const Color kGoldDark = Color::rgba8(196, 134, 18);
-const Color kGoldLight = Color::rgba8(255, 217, 96);
-const Color kSteel = Color::rgba8(172, 182, 194);
-const Color kSteelDark = Color::rgba8(96, 106, 120);
+const Color kGold = palette::GOLD;
+const Color kGoldDark = palette::GOLD_DARK;
+const Color kGoldLight = palette::GOLD_LIGHT;
+const Color kSteel = palette::STEEL;
+const Color kSteelDark = palette::STEEL_DARK;
 const Color kElixir = Color::rgba8(196, 72, 214);
 const Color kElixirLight = Color::rgba8(234, 140, 246);
 
@@ -123,20 +124,20 @@ void paintStrength(Painter& p) {
 }  // namespace
 
 void registerCounterArt() {
-  ArtSpec frame{96, 96};
+  PictureFormat frame{96, 96};
   frame.borderLeft = frame.borderBottom = frame.borderRight = frame.borderTop = 36;
   engine::ArtRegistry::add(counterart::FRAME, frame, paintCounterFrame);
-  engine::ArtRegistry::add(counterart::CASH, ArtSpec{kIcon, kIcon}, paintCash);
-  engine::ArtRegistry::add(counterart::SCREW, ArtSpec{kIcon, kIcon}, paintScrew);
-  engine::ArtRegistry::add(counterart::DIAMOND, ArtSpec{kIcon, kIcon}, paintDiamond);
-  engine::ArtRegistry::add(counterart::ELIXIR, ArtSpec{kIcon, kIcon}, paintElixir);
+  engine::ArtRegistry::add(counterart::CASH, PictureFormat{kIcon, kIcon}, paintCash);
+  engine::ArtRegistry::add(counterart::SCREW, PictureFormat{kIcon, kIcon}, paintScrew);
+  engine::ArtRegistry::add(counterart::DIAMOND, PictureFormat{kIcon, kIcon}, paintDiamond);
+  engine::ArtRegistry::add(counterart::ELIXIR, PictureFormat{kIcon, kIcon}, paintElixir);
   // The fill bar is cropped, never stretched, so it is drawn at the width it shows.
-  engine::ArtRegistry::add(counterart::ELIXIR_BAR, ArtSpec{360, 28}, paintElixirBar);
-  ArtSpec back{64, 28};
+  engine::ArtRegistry::add(counterart::ELIXIR_BAR, PictureFormat{360, 28}, paintElixirBar);
+  PictureFormat back{64, 28};
   back.borderLeft = back.borderRight = 14;
   engine::ArtRegistry::add(counterart::ELIXIR_BAR_BACK, back, paintElixirBarBack);
-  engine::ArtRegistry::add(counterart::LEAGUE, ArtSpec{kIcon, kIcon}, paintLeague);
-  engine::ArtRegistry::add(counterart::STRENGTH, ArtSpec{kIcon, kIcon}, paintStrength);
+  engine::ArtRegistry::add(counterart::LEAGUE, PictureFormat{kIcon, kIcon}, paintLeague);
+  engine::ArtRegistry::add(counterart::STRENGTH, PictureFormat{kIcon, kIcon}, paintStrength);
 }
 
 }  // namespace game

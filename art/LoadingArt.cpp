@@ -138,24 +138,24 @@ void paintWaitingSpaceship(Painter& p) {
 }  // namespace
 
 void registerLoadingArt() {
-  engine::ArtSpec background{960, 540};
+  engine::PictureFormat background{960, 540};
   engine::ArtRegistry::add(LoadingArt::BACKGROUND, background, paintBackground);
 
-  engine::ArtSpec frame{64, 48};
+  engine::PictureFormat frame{64, 48};
   frame.borderLeft = frame.borderRight = 16;
   frame.borderTop = frame.borderBottom = 16;
   engine::ArtRegistry::add(LoadingArt::BAR_FRAME, frame, paintBarFrame);
 
-  engine::ArtSpec fill{2048, 40};
+  engine::PictureFormat fill{2048, 40};
   engine::ArtRegistry::add(LoadingArt::BAR_FILL, fill, paintBarFill);
 
-  engine::ArtRegistry::add(LoadingArt::NO_CONNECTION, engine::ArtSpec{96, 96}, paintNoConnection);
+  engine::ArtRegistry::add(LoadingArt::NO_CONNECTION, engine::PictureFormat{96, 96}, paintNoConnection);
 
-  engine::ArtSpec button{96, 96};
+  engine::PictureFormat button{96, 96};
   button.borderLeft = button.borderRight = button.borderTop = button.borderBottom = 30;
   engine::ArtRegistry::add(LoadingArt::RETRY_BUTTON, button, paintRetryButton);
 
-  engine::ArtRegistry::add(LoadingArt::WAITING_SPACESHIP, engine::ArtSpec{128, 128}, paintWaitingSpaceship);
+  engine::ArtRegistry::add(LoadingArt::WAITING_SPACESHIP, engine::PictureFormat{128, 128}, paintWaitingSpaceship);
 }
 
 }  // namespace game

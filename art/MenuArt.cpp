@@ -5,13 +5,14 @@
 #include <numbers>
 #include <vector>
 
+#include "art/ArtPalette.h"
 #include "engine/render/ArtRegistry.h"
 #include "engine/render/Painter.h"
 
 namespace game {
 namespace {
 
-using engine::ArtSpec;
+using engine::PictureFormat;
 using engine::Color;
 using engine::Painter;
 using engine::Rect;
@@ -23,10 +24,10 @@ const Color kRim = Color::rgba8(110, 150, 200);
 const Color kFace = Color::rgba8(34, 62, 104);
 const Color kFaceLight = Color::rgba8(52, 88, 140);
 const Color kPanel = Color::rgba8(16, 26, 46, 220);
-const Color kGold = Color::rgba8(245, 190, 50);
-const Color kGoldDark = Color::rgba8(196, 134, 18);
-const Color kSteel = Color::rgba8(172, 182, 194);
-const Color kSteelDark = Color::rgba8(96, 106, 120);
+const Color kGold = palette::GOLD;
+const Color kGoldDark = palette::GOLD_DARK;
+const Color kSteel = palette::STEEL;
+const Color kSteelDark = palette::STEEL_DARK;
 const Color kWhite = Color::rgba8(240, 244, 250);
 const Color kRed = Color::rgba8(222, 70, 60);
 const Color kGreen = Color::rgba8(96, 200, 90);
@@ -212,36 +213,31 @@ void paintClickIndicator(Painter& p) {
   p.fillCircle({r, r}, r * 0.3f, Color::rgba8(255, 255, 255, 120));
 }
 
-ArtSpec sliced(int w, int h, float border) {
-  ArtSpec spec{w, h};
-  spec.borderLeft = spec.borderBottom = spec.borderRight = spec.borderTop = border;
-  return spec;
-}
 
 }  // namespace
 
 void registerMenuArt() {
-  engine::ArtRegistry::add(menuart::BUTTON, sliced(96, 96, 40), paintButton);
-  engine::ArtRegistry::add(menuart::BUTTON_ROUND, ArtSpec{96, 96}, paintButtonRound);
-  engine::ArtRegistry::add(menuart::ROW_PANEL, sliced(96, 84, 36), paintRowPanel);
-  engine::ArtRegistry::add(menuart::ICON_HANGAR, ArtSpec{kIcon, kIcon}, paintHangar);
-  engine::ArtRegistry::add(menuart::ICON_LOOTBOX, ArtSpec{kIcon, kIcon}, paintLootbox);
-  engine::ArtRegistry::add(menuart::ICON_SETTINGS, ArtSpec{kIcon, kIcon}, paintSettings);
-  engine::ArtRegistry::add(menuart::ICON_CAMPAIGN, ArtSpec{kIcon, kIcon}, paintCampaign);
-  engine::ArtRegistry::add(menuart::ICON_CAMPAIGN_LEVEL, ArtSpec{kIcon, kIcon}, paintCampaignLevel);
-  engine::ArtRegistry::add(menuart::ICON_ONLINE, ArtSpec{kIcon, kIcon}, paintOnline);
-  engine::ArtRegistry::add(menuart::ICON_CONTRACT, ArtSpec{kIcon, kIcon}, paintContract);
-  engine::ArtRegistry::add(menuart::ICON_IDLE_CASH, ArtSpec{kIcon, kIcon}, paintIdleCash);
-  engine::ArtRegistry::add(menuart::ICON_IDLE_ELIXIR, ArtSpec{kIcon, kIcon}, paintIdleElixir);
-  engine::ArtRegistry::add(menuart::FINGER, ArtSpec{120, 140}, paintFinger);
-  engine::ArtRegistry::add(menuart::ARROW_1, ArtSpec{kIcon, kIcon},
+  engine::ArtRegistry::add(menuart::BUTTON, PictureFormat::sliced(96, 96, 40), paintButton);
+  engine::ArtRegistry::add(menuart::BUTTON_ROUND, PictureFormat{96, 96}, paintButtonRound);
+  engine::ArtRegistry::add(menuart::ROW_PANEL, PictureFormat::sliced(96, 84, 36), paintRowPanel);
+  engine::ArtRegistry::add(menuart::ICON_HANGAR, PictureFormat{kIcon, kIcon}, paintHangar);
+  engine::ArtRegistry::add(menuart::ICON_LOOTBOX, PictureFormat{kIcon, kIcon}, paintLootbox);
+  engine::ArtRegistry::add(menuart::ICON_SETTINGS, PictureFormat{kIcon, kIcon}, paintSettings);
+  engine::ArtRegistry::add(menuart::ICON_CAMPAIGN, PictureFormat{kIcon, kIcon}, paintCampaign);
+  engine::ArtRegistry::add(menuart::ICON_CAMPAIGN_LEVEL, PictureFormat{kIcon, kIcon}, paintCampaignLevel);
+  engine::ArtRegistry::add(menuart::ICON_ONLINE, PictureFormat{kIcon, kIcon}, paintOnline);
+  engine::ArtRegistry::add(menuart::ICON_CONTRACT, PictureFormat{kIcon, kIcon}, paintContract);
+  engine::ArtRegistry::add(menuart::ICON_IDLE_CASH, PictureFormat{kIcon, kIcon}, paintIdleCash);
+  engine::ArtRegistry::add(menuart::ICON_IDLE_ELIXIR, PictureFormat{kIcon, kIcon}, paintIdleElixir);
+  engine::ArtRegistry::add(menuart::FINGER, PictureFormat{120, 140}, paintFinger);
+  engine::ArtRegistry::add(menuart::ARROW_1, PictureFormat{kIcon, kIcon},
                            [](Painter& p) { paintArrow(p, kGreen, kGreenDark); });
-  engine::ArtRegistry::add(menuart::ARROW_2, ArtSpec{kIcon, kIcon},
+  engine::ArtRegistry::add(menuart::ARROW_2, PictureFormat{kIcon, kIcon},
                            [](Painter& p) { paintArrow(p, kGold, kGoldDark); });
-  engine::ArtRegistry::add(menuart::ARROW_3, ArtSpec{kIcon, kIcon},
+  engine::ArtRegistry::add(menuart::ARROW_3, PictureFormat{kIcon, kIcon},
                            [](Painter& p) { paintArrow(p, kRed, Color::rgba8(140, 30, 30)); });
-  engine::ArtRegistry::add(menuart::SWORDS, ArtSpec{kIcon, kIcon}, paintSwords);
-  engine::ArtRegistry::add(menuart::CLICK_INDICATOR, ArtSpec{90, 90}, paintClickIndicator);
+  engine::ArtRegistry::add(menuart::SWORDS, PictureFormat{kIcon, kIcon}, paintSwords);
+  engine::ArtRegistry::add(menuart::CLICK_INDICATOR, PictureFormat{90, 90}, paintClickIndicator);
 }
 
 }  // namespace game

@@ -6,7 +6,7 @@
 namespace game {
 namespace {
 
-using engine::ArtSpec;
+using engine::PictureFormat;
 using engine::Color;
 using engine::Painter;
 using engine::Rect;
@@ -18,11 +18,6 @@ const Color kWhite = Color::white();
 const Color kEdge = Color::rgba8(196, 196, 196);
 const Color kShade = Color::rgba8(178, 178, 178);
 
-ArtSpec sliced(int width, int height, float border) {
-  ArtSpec spec{width, height};
-  spec.borderLeft = spec.borderBottom = spec.borderRight = spec.borderTop = border;
-  return spec;
-}
 
 void paintFrame(Painter& p) {
   const Rect all{0, 0, static_cast<float>(p.width()), static_cast<float>(p.height())};
@@ -78,13 +73,13 @@ void paintInputField(Painter& p) {
 }  // namespace
 
 void registerPopUpArt() {
-  engine::ArtRegistry::add(popupart::FRAME, sliced(96, 96, 34), paintFrame);
-  engine::ArtRegistry::add(popupart::HEAD, sliced(96, 96, 34), paintHead);
-  engine::ArtRegistry::add(popupart::BOTTOM_HIGHLIGHT, sliced(96, 96, 34), paintBottomHighlight);
-  engine::ArtRegistry::add(popupart::CLOSE, ArtSpec{96, 96}, paintClose);
-  engine::ArtRegistry::add(popupart::CLOSE_CROSS, ArtSpec{64, 64}, paintCloseCross);
-  engine::ArtRegistry::add(popupart::BUTTON, sliced(64, 64, 22), paintButton);
-  engine::ArtRegistry::add(popupart::INPUT_FIELD, sliced(64, 64, 20), paintInputField);
+  engine::ArtRegistry::add(popupart::FRAME, PictureFormat::sliced(96, 96, 34), paintFrame);
+  engine::ArtRegistry::add(popupart::HEAD, PictureFormat::sliced(96, 96, 34), paintHead);
+  engine::ArtRegistry::add(popupart::BOTTOM_HIGHLIGHT, PictureFormat::sliced(96, 96, 34), paintBottomHighlight);
+  engine::ArtRegistry::add(popupart::CLOSE, PictureFormat{96, 96}, paintClose);
+  engine::ArtRegistry::add(popupart::CLOSE_CROSS, PictureFormat{64, 64}, paintCloseCross);
+  engine::ArtRegistry::add(popupart::BUTTON, PictureFormat::sliced(64, 64, 22), paintButton);
+  engine::ArtRegistry::add(popupart::INPUT_FIELD, PictureFormat::sliced(64, 64, 20), paintInputField);
 }
 
 }  // namespace game

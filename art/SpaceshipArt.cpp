@@ -11,7 +11,7 @@
 namespace game {
 namespace {
 
-using engine::ArtSpec;
+using engine::PictureFormat;
 using engine::Color;
 using engine::Painter;
 using engine::Rect;
@@ -238,19 +238,19 @@ void registerSpaceshipArt() {
   const std::string ships = "Textures/Game/Spaceships/";
   for (int type = 0; type < spaceshipart::SPACESHIP_TYPES; ++type) {
     engine::ArtRegistry::add(ships + "Spaceship_" + std::to_string(type),
-                             ArtSpec{spaceshipart::HULL_WIDTH, spaceshipart::HULL_HEIGHT},
+                             PictureFormat{spaceshipart::HULL_WIDTH, spaceshipart::HULL_HEIGHT},
                              [type](Painter& p) { paintHull(p, type); });
-    engine::ArtRegistry::add(ships + "Bullet_" + std::to_string(type), ArtSpec{48, 20},
+    engine::ArtRegistry::add(ships + "Bullet_" + std::to_string(type), PictureFormat{48, 20},
                              [type](Painter& p) { paintBullet(p, type); });
   }
   for (int dock = 0; dock < spaceshipart::CAPTAINS; ++dock) {
-    engine::ArtRegistry::add(ships + "Spaceship_Captain_" + std::to_string(dock), ArtSpec{80, 80},
+    engine::ArtRegistry::add(ships + "Spaceship_Captain_" + std::to_string(dock), PictureFormat{80, 80},
                              [dock](Painter& p) { paintCaptain(p, dock); });
   }
-  engine::ArtRegistry::add(ships + "Spaceships_Explosion", ArtSpec{256, 256}, paintExplosion);
+  engine::ArtRegistry::add(ships + "Spaceships_Explosion", PictureFormat{256, 256}, paintExplosion);
   const std::string parts = "Textures/Game/Parts/";
   for (int type = 0; type < spaceshipart::PART_TYPES; ++type) {
-    engine::ArtRegistry::add(parts + "Parts_" + std::to_string(type), ArtSpec{128, 128},
+    engine::ArtRegistry::add(parts + "Parts_" + std::to_string(type), PictureFormat{128, 128},
                              [type](Painter& p) { paintPart(p, type); });
   }
 }

@@ -5,13 +5,14 @@
 #include <numbers>
 #include <vector>
 
+#include "art/ArtPalette.h"
 #include "engine/render/ArtRegistry.h"
 #include "engine/render/Painter.h"
 
 namespace game {
 namespace {
 
-using engine::ArtSpec;
+using engine::PictureFormat;
 using engine::Color;
 using engine::Painter;
 using engine::Rect;
@@ -21,8 +22,8 @@ constexpr int kCardWidth = 200;
 constexpr int kCardHeight = 260;
 constexpr int kStar = 128;
 
-const Color kGold = Color::rgba8(245, 190, 50);
-const Color kGoldDark = Color::rgba8(196, 134, 18);
+const Color kGold = palette::GOLD;
+const Color kGoldDark = palette::GOLD_DARK;
 
 std::vector<Vec2> starOutline(Vec2 c, float outer, float inner) {
   std::vector<Vec2> out;
@@ -141,31 +142,26 @@ void paintClockHand(Painter& p) {
   p.fillCircle({32, 32}, 5, Color::rgba8(30, 40, 60));
 }
 
-ArtSpec sliced(int w, int h, float border) {
-  ArtSpec spec{w, h};
-  spec.borderLeft = spec.borderBottom = spec.borderRight = spec.borderTop = border;
-  return spec;
-}
 
 }  // namespace
 
 void registerWidgetArt() {
-  engine::ArtRegistry::add(widgetart::CARD_FRAME, sliced(kCardWidth, kCardHeight, 30), paintCardFrame);
-  engine::ArtRegistry::add(widgetart::CARD_SHADOW, sliced(kCardWidth, kCardHeight, 30), paintCardShadow);
-  engine::ArtRegistry::add(widgetart::CARD_HIGHLIGHT, ArtSpec{kCardWidth, kCardHeight}, paintCardHighlight);
-  engine::ArtRegistry::add(widgetart::CARD_CHECK_MARK, ArtSpec{64, 64}, paintCheckMark);
-  engine::ArtRegistry::add(widgetart::COIN, ArtSpec{128, 128}, paintCoin);
-  engine::ArtRegistry::add(widgetart::DIAMOND, ArtSpec{128, 128}, paintDiamond);
-  engine::ArtRegistry::add(widgetart::STAR, ArtSpec{kStar, kStar}, paintStar);
-  engine::ArtRegistry::add(widgetart::STAR_SHADOW, ArtSpec{kStar, kStar}, paintStarShadow);
-  engine::ArtRegistry::add(widgetart::STAR_HIGHLIGHT, ArtSpec{kStar, kStar}, paintStarHighlight);
-  engine::ArtRegistry::add(widgetart::BAR_BACKGROUND, sliced(64, 40, 19), paintBarBackground);
-  engine::ArtRegistry::add(widgetart::BAR_GREEN, sliced(64, 32, 15), paintBarGreen);
-  engine::ArtRegistry::add(widgetart::BAR_FILL, ArtSpec{184, 28}, paintBarFill);
-  engine::ArtRegistry::add(widgetart::BAR_CARDS_ICON, ArtSpec{120, 120}, paintCardsIcon);
-  engine::ArtRegistry::add(widgetart::BAR_ARROW_ICON, ArtSpec{120, 120}, paintArrowIcon);
-  engine::ArtRegistry::add(widgetart::CLOCK_FACE, ArtSpec{64, 64}, paintClockFace);
-  engine::ArtRegistry::add(widgetart::CLOCK_HAND, ArtSpec{64, 64}, paintClockHand);
+  engine::ArtRegistry::add(widgetart::CARD_FRAME, PictureFormat::sliced(kCardWidth, kCardHeight, 30), paintCardFrame);
+  engine::ArtRegistry::add(widgetart::CARD_SHADOW, PictureFormat::sliced(kCardWidth, kCardHeight, 30), paintCardShadow);
+  engine::ArtRegistry::add(widgetart::CARD_HIGHLIGHT, PictureFormat{kCardWidth, kCardHeight}, paintCardHighlight);
+  engine::ArtRegistry::add(widgetart::CARD_CHECK_MARK, PictureFormat{64, 64}, paintCheckMark);
+  engine::ArtRegistry::add(widgetart::COIN, PictureFormat{128, 128}, paintCoin);
+  engine::ArtRegistry::add(widgetart::DIAMOND, PictureFormat{128, 128}, paintDiamond);
+  engine::ArtRegistry::add(widgetart::STAR, PictureFormat{kStar, kStar}, paintStar);
+  engine::ArtRegistry::add(widgetart::STAR_SHADOW, PictureFormat{kStar, kStar}, paintStarShadow);
+  engine::ArtRegistry::add(widgetart::STAR_HIGHLIGHT, PictureFormat{kStar, kStar}, paintStarHighlight);
+  engine::ArtRegistry::add(widgetart::BAR_BACKGROUND, PictureFormat::sliced(64, 40, 19), paintBarBackground);
+  engine::ArtRegistry::add(widgetart::BAR_GREEN, PictureFormat::sliced(64, 32, 15), paintBarGreen);
+  engine::ArtRegistry::add(widgetart::BAR_FILL, PictureFormat{184, 28}, paintBarFill);
+  engine::ArtRegistry::add(widgetart::BAR_CARDS_ICON, PictureFormat{120, 120}, paintCardsIcon);
+  engine::ArtRegistry::add(widgetart::BAR_ARROW_ICON, PictureFormat{120, 120}, paintArrowIcon);
+  engine::ArtRegistry::add(widgetart::CLOCK_FACE, PictureFormat{64, 64}, paintClockFace);
+  engine::ArtRegistry::add(widgetart::CLOCK_HAND, PictureFormat{64, 64}, paintClockHand);
 }
 
 }  // namespace game

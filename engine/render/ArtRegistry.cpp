@@ -10,7 +10,7 @@
 namespace engine {
 namespace {
 struct Entry {
-  ArtSpec spec;
+  PictureFormat format;
   ArtRegistry::PaintFunction paint;
 };
 
@@ -23,12 +23,12 @@ std::map<std::string, Entry, std::less<>>& entries() {
 constexpr int kMaxSide = 4096;
 
 bool drawEntry(const std::string& name, const Entry& e) {
-  if (e.spec.width < 1 || e.spec.height < 1 || e.spec.width > kMaxSide || e.spec.height > kMaxSide) {
-    Log::warning("art: sprite \"" + name + "\" has an unusable size " + std::to_string(e.spec.width) + "x" +
-                 std::to_string(e.spec.height) + "; not drawn");
+  if (e.format.width < 1 || e.format.height < 1 || e.format.width > kMaxSide || e.format.height > kMaxSide) {
+    Log::warning("art: sprite \"" + name + "\" has an unusable size " + std::to_string(e.format.width) + "x" +
+                 std::to_string(e.format.height) + "; not drawn");
     return false;
   }
-  auto picture = std::make_shared<Picture>(e.spec.width, e.spec.height);
+  auto picture = std::make_shared<Picture>(e.format.width, e.format.height);
   if (e.paint) {
     Painter painter(*picture);
     e.paint(painter);
@@ -36,21 +36,21 @@ bool drawEntry(const std::string& name, const Entry& e) {
   ++picture->version;
   auto sprite = std::make_shared<Sprite>();
   sprite->name = name;
-  sprite->rect = Rect{0, 0, static_cast<float>(e.spec.width), static_cast<float>(e.spec.height)};
+  sprite->rect = Rect{0, 0, static_cast<float>(e.format.width), static_cast<float>(e.format.height)};
   sprite->picture = std::move(picture);
-  sprite->pivot = e.spec.pivot;
-  sprite->pixelsPerUnit = e.spec.pixelsPerUnit > 0.0f ? e.spec.pixelsPerUnit : 100.0f;
-  sprite->borderLeft = e.spec.borderLeft;
-  sprite->borderBottom = e.spec.borderBottom;
-  sprite->borderRight = e.spec.borderRight;
-  sprite->borderTop = e.spec.borderTop;
+  sprite->pivot = e.format.pivot;
+  sprite->pixelsPerUnit = e.format.pixelsPerUnit > 0.0f ? e.format.pixelsPerUnit : 100.0f;
+  sprite->borderLeft = e.format.borderLeft;
+  sprite->borderBottom = e.format.borderBottom;
+  sprite->borderRight = e.format.borderRight;
+  sprite->borderTop = e.format.borderTop;
   SpriteRegistry::add(std::move(sprite));
   return true;
 }
 }  // namespace
 
-void ArtRegistry::add(std::string spriteName, ArtSpec spec, PaintFunction paint) {
-  entries()[std::move(spriteName)] = Entry{spec, std::move(paint)};
+void ArtRegistry::add(std::string spriteName, PictureFormat format, PaintFunction paint) {
+  entries()[std::move(spriteName)] = Entry{format, std::move(paint)};
 }
 
 bool ArtRegistry::has(std::string_view spriteName) { return entries().find(spriteName) != entries().end(); }

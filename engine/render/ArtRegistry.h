@@ -14,13 +14,20 @@ namespace engine {
 
 class Painter;
 
-struct ArtSpec {
+struct PictureFormat {
   int width = 64;   // picture pixels
   int height = 64;
   Vec2 pivot{0.5f, 0.5f};
   float pixelsPerUnit = 100.0f;
   // Nine-slice borders in pixels (left, bottom, right, top).
   float borderLeft = 0, borderBottom = 0, borderRight = 0, borderTop = 0;
+
+  // A nine-sliced picture with the same border on every side.
+  static PictureFormat sliced(int width, int height, float border) {
+    PictureFormat format{width, height};
+    format.borderLeft = format.borderBottom = format.borderRight = format.borderTop = border;
+    return format;
+  }
 };
 
 class ArtRegistry {
@@ -28,12 +35,12 @@ class ArtRegistry {
   using PaintFunction = std::function<void(Painter& painter)>;
 
   // Replaces a painter of the same name.
-  static void add(std::string spriteName, ArtSpec spec, PaintFunction paint);
+  static void add(std::string spriteName, PictureFormat format, PaintFunction paint);
   static bool has(std::string_view spriteName);
   static std::vector<std::string> names();
 
   // Draws every registered painter into a fresh picture and puts the sprite
-  // into the SpriteRegistry. An ArtSpec with a size below 1 pixel is skipped with
+  // into the SpriteRegistry. An PictureFormat with a size below 1 pixel is skipped with
   // a log line. Returns how many sprites were drawn.
   static int drawAll();
   // Draws one (false, with a log line, when none has that name).

@@ -61,9 +61,9 @@ class ScreenshotTest : public ::testing::Test {
     Engine::instance().reset();
     SpriteRegistry::clear();
     ArtRegistry::clear();
-    ArtSpec spec{50, 50};
-    spec.pixelsPerUnit = 50;
-    ArtRegistry::add("Test/Disc", spec, [](Painter& p) { p.fillCircle({25, 25}, 24, Color::rgba8(255, 0, 0)); });
+    PictureFormat format{50, 50};
+    format.pixelsPerUnit = 50;
+    ArtRegistry::add("Test/Disc", format, [](Painter& p) { p.fillCircle({25, 25}, 24, Color::rgba8(255, 0, 0)); });
     ASSERT_EQ(ArtRegistry::drawAll(), 1);
     backend = std::make_unique<HeadlessBackend>(320, 180);
     SceneManager::instance().registerScene(0, buildSmallScene);
@@ -123,13 +123,13 @@ TEST_F(ScreenshotTest, SavesThePngAndFailsCleanlyWithoutAScene) {
 TEST(ArtRegistry, DrawsEachPainterIntoTheSpriteRegistry) {
   SpriteRegistry::clear();
   ArtRegistry::clear();
-  ArtSpec spec{40, 20};
-  spec.pivot = {0.5f, 0.0f};
-  spec.pixelsPerUnit = 20;
-  spec.borderLeft = 4;
-  ArtRegistry::add("Icon/Coin", spec, [](Painter& p) { p.fillRect({0, 0, 40, 20}, Color::white()); });
-  ArtRegistry::add("Icon/Bad", ArtSpec{0, 10}, [](Painter&) {});
-  ArtRegistry::add("Icon/Huge", ArtSpec{100000, 10}, [](Painter&) {});
+  PictureFormat format{40, 20};
+  format.pivot = {0.5f, 0.0f};
+  format.pixelsPerUnit = 20;
+  format.borderLeft = 4;
+  ArtRegistry::add("Icon/Coin", format, [](Painter& p) { p.fillRect({0, 0, 40, 20}, Color::white()); });
+  ArtRegistry::add("Icon/Bad", PictureFormat{0, 10}, [](Painter&) {});
+  ArtRegistry::add("Icon/Huge", PictureFormat{100000, 10}, [](Painter&) {});
   LogCapture log;
   EXPECT_EQ(ArtRegistry::drawAll(), 1);
   EXPECT_TRUE(log.contains("Icon/Bad"));
@@ -146,7 +146,7 @@ TEST(ArtRegistry, DrawsEachPainterIntoTheSpriteRegistry) {
   EXPECT_FALSE(SpriteRegistry::has("Icon/Bad"));
 
   // A later painter of the same name replaces the first.
-  ArtRegistry::add("Icon/Coin", ArtSpec{8, 8}, [](Painter&) {});
+  ArtRegistry::add("Icon/Coin", PictureFormat{8, 8}, [](Painter&) {});
   EXPECT_TRUE(ArtRegistry::draw("Icon/Coin"));
   EXPECT_EQ(SpriteRegistry::get("Icon/Coin")->picture->width, 8);
   EXPECT_FALSE(ArtRegistry::draw("Icon/Missing"));
