@@ -201,8 +201,16 @@ void Renderer::Impl::drawQuad(const DrawQuad& q) {
   const bool upright = axisAligned && T.a > 0 && T.d > 0 && l.width > 0 && l.height > 0 &&
                        (!tex || (q.source.width > 0 && q.source.height > 0));
   if (upright) {
-    const SDL_FRect dst{corners[3].x, static_cast<float>(height) - corners[3].y, corners[1].x - corners[3].x,
-                        corners[3].y - corners[1].y};
+    // Whole pixels, each edge placed on its own: SDL would truncate the
+    // position and the size apart, so the slices of one image could stop a
+    // pixel short of each other. This is the offscreen renderer's rule too.
+    const int x0 = SoftwareRasterizer::firstPixelAt(corners[3].x);
+    const int x1 = SoftwareRasterizer::firstPixelAt(corners[1].x);
+    const int y0 = SoftwareRasterizer::firstPixelAt(static_cast<float>(height) - corners[3].y);
+    const int y1 = SoftwareRasterizer::firstPixelAt(static_cast<float>(height) - corners[1].y);
+    if (x1 <= x0 || y1 <= y0) return;
+    const SDL_FRect dst{static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1 - x0),
+                        static_cast<float>(y1 - y0)};
     if (!tex) {
       SDL_SetRenderDrawColor(renderer, col.r, col.g, col.b, col.a);
       SDL_RenderFillRectF(renderer, &dst);

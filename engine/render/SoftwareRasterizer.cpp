@@ -160,9 +160,89 @@ struct SolidSampler {
   }
 };
 
+// Quad edges are put on a grid of 1/256 pixel before they decide coverage:
+// corners worked out along different float paths for the same edge (one
+// slice's x + width, its neighbour's x) then land on one value.
+float snapEdge(float edge) { return std::nearbyint(edge * 256.0f) / 256.0f; }
+
 bool finite(const Affine2& t) {
   return std::isfinite(t.a) && std::isfinite(t.b) && std::isfinite(t.c) && std::isfinite(t.d) && std::isfinite(t.tx) &&
          std::isfinite(t.ty);
+}
+
+// The texels a source rectangle covers, inclusive, inside the picture. A
+// pixel on the very edge of a quad may work out a hair outside its source;
+// it takes the nearest texel of that source, never one of the neighbouring
+// slice of the same picture.
+struct TexelSpan {
+  int x0, x1, y0, y1;
+};
+TexelSpan texelSpan(const Rect& source, int tw, int th) {
+  auto span = [](float from, float size, int count) {
+    const float lo = std::min(from, from + size), hi = std::max(from, from + size);
+    const int first = std::clamp(saturatingCast<int>(std::floor(lo)), 0, count - 1);
+    const int last = std::clamp(saturatingCast<int>(std::ceil(hi)) - 1, first, count - 1);
+    return std::pair{first, last};
+  };
+  const auto [x0, x1] = span(source.x, source.width, tw);
+  const auto [y0, y1] = span(source.y, source.height, th);
+  return {x0, x1, y0, y1};
+}
+
+// One row of an upright quad: `n` pixels from `d` on, the first showing the
+// column at 16.16 fixed point `x`, each next one `step` further on.
+template <typename Sampler>
+void rasterRow(const Sampler& sample, const TexelSpan& span, std::int64_t x, std::int64_t step, int ty,
+               std::uint8_t* d, int n) {
+  const std::int64_t lo = span.x0, hi = span.x1;
+  const std::int64_t firstX = x >> 16, lastX = (x + step * (n - 1)) >> 16;
+  // One texel per pixel, give or take rounding that stays under half a texel over the run.
+  const std::int64_t drift = (step < 0 ? -step : step) - 65536;
+  const bool oneToOne = (drift < 0 ? -drift : drift) * n < 32768;
+  if (oneToOne && firstX >= lo && firstX <= hi && lastX >= lo && lastX <= hi) {
+    sample.row(static_cast<int>(firstX), ty, step > 0 ? 1 : -1, d, n);  // one texel per pixel
+    return;
+  }
+  for (int i = 0; i < n; ++i, x += step, d += 4) sample(static_cast<int>(std::clamp<std::int64_t>(x >> 16, lo, hi)), ty, d);
+}
+
+// An upright (or only mirrored) quad covers the pixels whose centres lie
+// between its edges, the edges read straight off the screen. Worked out this
+// way, two quads that share an edge (the slices of one image) agree on the
+// pixel where one stops and the other starts even when the edge runs through
+// pixel centres; judged through each quad's own inverse mapping, rounding
+// could leave such a pixel to neither.
+template <typename Sampler>
+void rasterUpright(Picture& target, int cx0, int cy0, int cx1, int cy1, const Rect& local, const Affine2& toScreen,
+                   const Rect& source, const Sampler& sample) {
+  const float H = static_cast<float>(target.height);
+  // Target pixels, y down: the edges at the local left, right, bottom and top.
+  const float left = snapEdge(toScreen.a * local.x + toScreen.tx);
+  const float right = snapEdge(toScreen.a * (local.x + local.width) + toScreen.tx);
+  const float bottom = snapEdge(H - (toScreen.d * local.y + toScreen.ty));
+  const float top = snapEdge(H - (toScreen.d * (local.y + local.height) + toScreen.ty));
+  if (!std::isfinite(left) || !std::isfinite(right) || !std::isfinite(bottom) || !std::isfinite(top)) return;
+  const int x0 = std::max(cx0, SoftwareRasterizer::firstPixelAt(std::min(left, right)));
+  const int x1 = std::min(cx1, SoftwareRasterizer::firstPixelAt(std::max(left, right)));
+  const int y0 = std::max(cy0, SoftwareRasterizer::firstPixelAt(std::min(bottom, top)));
+  const int y1 = std::min(cy1, SoftwareRasterizer::firstPixelAt(std::max(bottom, top)));
+  if (x0 >= x1 || y0 >= y1) return;
+
+  // Texel coordinates run linearly from the source's left edge at `left` to
+  // its right edge at `right`, and from its bottom row at `bottom` up to its
+  // top at `top` (source rows count from the top of the picture).
+  const TexelSpan span = texelSpan(source, sample.width, sample.height);
+  const float dfx = source.width / (right - left);
+  const float dfy = source.height / (bottom - top);
+  const float fx = source.x + (static_cast<float>(x0) + 0.5f - left) * dfx;
+  auto fixed = [](float f) { return static_cast<std::int64_t>(std::nearbyint(f * 65536.0f)); };
+  const std::int64_t x = fixed(fx), step = fixed(dfx);
+  const int n = x1 - x0;
+  for (int py = y0; py < y1; ++py) {
+    const float fy = source.y + source.height + (static_cast<float>(py) + 0.5f - bottom) * dfy;
+    const int ty = std::clamp(saturatingCast<int>(std::floor(fy)), span.y0, span.y1);
+    rasterRow(sample, span, x, step, ty, target.pixel(x0, py), n);
+  }
 }
 
 // Fills the target pixels whose centres fall inside the quad `local` placed
@@ -173,6 +253,10 @@ void rasterQuad(Picture& target, int cx0, int cy0, int cx1, int cy1, const Rect&
   if (!finite(toScreen) || local.width == 0.0f || local.height == 0.0f) return;
   const float det = toScreen.a * toScreen.d - toScreen.b * toScreen.c;
   if (!(std::fabs(det) > 1e-12f) || !std::isfinite(det)) return;
+  if (toScreen.b == 0.0f && toScreen.c == 0.0f) {
+    rasterUpright(target, cx0, cy0, cx1, cy1, local, toScreen, source, sample);
+    return;
+  }
   const float H = static_cast<float>(target.height);
   float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
   const Vec2 corners[4] = {{local.x, local.y}, {local.x + local.width, local.y},
@@ -202,11 +286,10 @@ void rasterQuad(Picture& target, int cx0, int cy0, int cx1, int cy1, const Rect&
   unit.ty = -local.y / local.height;
   const Affine2 uv = unit * (toScreen.inverse() * flip);
   if (!finite(uv)) return;
-  const int tw = sample.width, th = sample.height;
+  const TexelSpan span = texelSpan(source, sample.width, sample.height);
   // Texel coordinates step linearly along a row, like u and v.
   const float du = uv.a, dv = uv.b;
   const float dfx = du * source.width, dfy = -dv * source.height;
-  const float texMaxX = static_cast<float>(tw - 1), texMaxY = static_cast<float>(th - 1);
   for (int py = y0; py < y1; ++py) {
     const float cy = static_cast<float>(py) + 0.5f;
     const float cx = static_cast<float>(x0) + 0.5f;
@@ -231,33 +314,25 @@ void rasterQuad(Picture& target, int cx0, int cy0, int cx1, int cy1, const Rect&
     float fy = source.y + (1.0f - (v + dv * first)) * source.height;
     std::uint8_t* d = target.pixel(x0 + i0, py);
     if (dfy == 0.0f) {
-      // Upright (or only mirrored): one texel row, columns stepped in 16.16 fixed point.
-      const int ty = static_cast<int>(std::min(std::max(fy, 0.0f), texMaxY));
+      // The row stays on one texel row (sheared along x): columns stepped in 16.16 fixed point.
+      const int ty = std::clamp(saturatingCast<int>(std::floor(fy)), span.y0, span.y1);
       auto fixed = [](float f) { return static_cast<std::int64_t>(std::nearbyint(f * 65536.0f)); };
-      std::int64_t x = fixed(fx);
-      const std::int64_t step = fixed(dfx);
-      const std::int64_t hi = static_cast<std::int64_t>(tw - 1);
-      const int n = i1 - i0;
-      const std::int64_t firstX = x >> 16, lastX = (x + step * (n - 1)) >> 16;
-      // One texel per pixel, give or take rounding that stays under half a texel over the run.
-      const std::int64_t drift = (step < 0 ? -step : step) - 65536;
-      const bool oneToOne = (drift < 0 ? -drift : drift) * n < 32768;
-      if (oneToOne && firstX >= 0 && firstX <= hi && lastX >= 0 && lastX <= hi) {
-        sample.row(static_cast<int>(firstX), ty, step > 0 ? 1 : -1, d, n);  // one texel per pixel
-        continue;
-      }
-      for (int i = i0; i < i1; ++i, x += step, d += 4) sample(static_cast<int>(std::clamp<std::int64_t>(x >> 16, 0, hi)), ty, d);
+      rasterRow(sample, span, fixed(fx), fixed(dfx), ty, d, i1 - i0);
       continue;
     }
+    const float texX0 = static_cast<float>(span.x0), texX1 = static_cast<float>(span.x1);
+    const float texY0 = static_cast<float>(span.y0), texY1 = static_cast<float>(span.y1);
     for (int i = i0; i < i1; ++i, fx += dfx, fy += dfy, d += 4) {
       // Clamped before truncation: near the edges a step may land just outside.
-      const int tx = static_cast<int>(std::min(std::max(fx, 0.0f), texMaxX));
-      const int ty = static_cast<int>(std::min(std::max(fy, 0.0f), texMaxY));
+      const int tx = static_cast<int>(std::min(std::max(fx, texX0), texX1));
+      const int ty = static_cast<int>(std::min(std::max(fy, texY0), texY1));
       sample(tx, ty, d);
     }
   }
 }
 }  // namespace
+
+int SoftwareRasterizer::firstPixelAt(float edge) { return saturatingCast<int>(std::ceil(snapEdge(edge) - 0.5f)); }
 
 SoftwareRasterizer::SoftwareRasterizer(int width, int height) : target_(width, height) {}
 

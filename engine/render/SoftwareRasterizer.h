@@ -28,6 +28,14 @@ class SoftwareRasterizer {
   int height() const { return target_.height; }
   std::size_t cachedTextCount() const { return texts_.size(); }
 
+  // The first pixel along one axis whose centre lies at or past `edge` (in
+  // pixels, either axis): an upright quad covers the pixels from
+  // firstPixelAt(its lower edge) up to, not including, firstPixelAt(its
+  // upper edge), so quads that share an edge never both take, nor both
+  // leave, the pixels along it. The window renderer places its upright
+  // quads by the same rule, so both draw the same pixels.
+  static int firstPixelAt(float edge);
+
  private:
   struct ClipRect {
     int x0, y0, x1, y1;  // target pixels, top-left origin, half-open

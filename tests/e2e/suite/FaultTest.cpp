@@ -70,19 +70,21 @@ TEST_P(PlayFaultTest, StoredCallEndsDeliveredAndIsNotSentAgain) {
 }
 
 // The client's time-out is cut to 3 s for the slow reply; the reply takes 6.
+// Each fault names its type: left to brace elision, GCC's optimiser warns that
+// the fault's string may be destroyed before it is made.
 INSTANTIATE_TEST_SUITE_P(
     E2e, PlayFaultTest,
     ::testing::Values(
         // An HTTP error: log in again, then the same call once more.
-        PlayFault{"Http500", {.kind = "status", .status = 500}, true, {}, {"500", "200"}, 1, 2},
+        PlayFault{"Http500", ServerFault{.kind = "status", .status = 500}, true, {}, {"500", "200"}, 1, 2},
         // An unsuccessful reply keeps the row; it goes again after the pause.
-        PlayFault{"UnsuccessfulReply", {.kind = "unsuccessful"}, true, {}, {"200", "200"}, 1, 1},
+        PlayFault{"UnsuccessfulReply", ServerFault{.kind = "unsuccessful"}, true, {}, {"200", "200"}, 1, 1},
         // No reply at all: the row stays and goes again.
-        PlayFault{"DroppedConnection", {.kind = "drop"}, true, {}, {"network-error", "200"}, 1, 1},
+        PlayFault{"DroppedConnection", ServerFault{.kind = "drop"}, true, {}, {"network-error", "200"}, 1, 1},
         // No reply in time: the client cannot tell whether the server handled
         // it, so it sends the call again; the server ends up handling both.
         PlayFault{"ReplySlowerThanTheTimeOut",
-                  {.kind = "delay", .delayMs = 6000},
+                  ServerFault{.kind = "delay", .delayMs = 6000},
                   false,
                   {"--timeout", "3", "--connect-timeout", "3"},
                   {"network-error", "200"},
