@@ -3,6 +3,8 @@
 // budget; the target is under 1 ms in a release build.
 #include <benchmark/benchmark.h>
 
+#include "BusyScene.h"
+
 #include <functional>
 #include <vector>
 
@@ -17,29 +19,6 @@ using namespace engine;
 
 namespace {
 
-// Does the little work a typical game behaviour does in its update.
-class Spinner : public Behaviour {
- public:
-  void update(float dt) override {
-    angle_ += 90.0f * dt;
-    if (angle_ > 360.0f) angle_ -= 360.0f;
-    gameObject().transform().setLocalRotation(angle_);
-  }
-
- private:
-  float angle_ = 0.0f;
-};
-
-// Keeps one timer pending at all times, re-scheduling itself when it fires.
-class Waiter : public Behaviour {
- public:
-  void awake() override {
-    registerMethod("tick", [this] { invoke("tick", delay_); });
-  }
-  void start() override { invoke("tick", delay_); }
-  float delay_ = 1.0f;
-};
-
 struct FrameScene {
   int updaters = 10'000;
   int timers = 1'000;
@@ -51,13 +30,7 @@ struct FrameScene {
 void buildScene(const FrameScene& config) {
   Engine::instance().reset();
   SceneManager::instance().registerScene(0, [config](Scene& s) {
-    GameObject* root = s.createObject("Root");
-    for (int i = 0; i < config.updaters; ++i) s.createObject("Spinner", root)->addComponent<Spinner>();
-    for (int i = 0; i < config.timers; ++i) {
-      auto* w = s.createObject("Waiter")->addComponent<Waiter>();
-      // Spread over 0.5 to 2.5 s, so a few fire in most frames.
-      w->delay_ = 0.5f + 2.0f * static_cast<float>(i) / static_cast<float>(config.timers);
-    }
+    bench::addBusyObjects(s, config.updaters, config.timers);
     if (config.extra) config.extra(s);
   });
   SceneManager::instance().loadScene(0);
@@ -87,7 +60,7 @@ void BM_Frame_Churn100(benchmark::State& state) {
   buildScene(FrameScene{});
   Scene& s = SceneManager::instance().current();
   for (auto _ : state) {
-    for (int i = 0; i < 100; ++i) s.createObject("Coin")->addComponent<Spinner>()->gameObject().destroy();
+    for (int i = 0; i < 100; ++i) s.createObject("Coin")->addComponent<bench::Spinner>()->gameObject().destroy();
     Engine::instance().step(1.0f / 60.0f);
   }
   Engine::instance().reset();

@@ -6,6 +6,8 @@
 // benchmark that goal is read from (engine_frame_bench splits the scene part).
 #include <benchmark/benchmark.h>
 
+#include "BusyScene.h"
+
 #include <string>
 
 #include "engine/platform/Screen.h"
@@ -25,27 +27,6 @@
 using namespace engine;
 
 namespace {
-
-class Spinner : public Behaviour {
- public:
-  void update(float dt) override {
-    angle_ += 90.0f * dt;
-    if (angle_ > 360.0f) angle_ -= 360.0f;
-    gameObject().transform().setLocalRotation(angle_);
-  }
-
- private:
-  float angle_ = 0.0f;
-};
-
-class Waiter : public Behaviour {
- public:
-  void awake() override {
-    registerMethod("tick", [this] { invoke("tick", delay_); });
-  }
-  void start() override { invoke("tick", delay_); }
-  float delay_ = 1.0f;
-};
 
 RectTransform* uiElement(Scene& s, const char* name, GameObject* parent, Vec2 size, Vec2 position) {
   auto* rt = s.createObject(name, parent)->addComponent<RectTransform>();
@@ -95,12 +76,7 @@ void runFrames(benchmark::State& state, int updaters, int timers) {
   Screen::setSize(1920, 1080);
   int uiCount = 0;
   SceneManager::instance().registerScene(0, [&](Scene& s) {
-    GameObject* root = s.createObject("Root");
-    for (int i = 0; i < updaters; ++i) s.createObject("Spinner", root)->addComponent<Spinner>();
-    for (int i = 0; i < timers; ++i) {
-      auto* w = s.createObject("Waiter")->addComponent<Waiter>();
-      w->delay_ = 0.5f + 2.0f * static_cast<float>(i) / static_cast<float>(timers);
-    }
+    bench::addBusyObjects(s, updaters, timers);
     uiCount = buildUi(s);
   });
   SceneManager::instance().loadScene(0);
