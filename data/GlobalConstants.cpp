@@ -4,42 +4,11 @@
 #include <vector>
 
 #include "data/DataContext.h"
+#include "data/TextFormat.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Screen.h"
 
 namespace game {
-
-namespace {
-
-// Fills "{0}", "{1}" of a translated template; anything else stays as written.
-std::string fillTemplate(std::string_view pattern, const std::vector<std::string>& args) {
-  std::string out;
-  for (std::size_t i = 0; i < pattern.size(); ++i) {
-    if (pattern[i] == '{') {
-      const auto close = pattern.find('}', i + 1);
-      if (close != std::string_view::npos && close > i + 1 && close - i - 1 <= 2) {
-        std::size_t index = 0;
-        bool digits = true;
-        for (std::size_t j = i + 1; j < close; ++j) {
-          if (pattern[j] < '0' || pattern[j] > '9') {
-            digits = false;
-            break;
-          }
-          index = index * 10 + static_cast<std::size_t>(pattern[j] - '0');
-        }
-        if (digits && index < args.size()) {
-          out += args[index];
-          i = close;
-          continue;
-        }
-      }
-    }
-    out += pattern[i];
-  }
-  return out;
-}
-
-}  // namespace
 
 std::uint32_t GlobalConstants::getUTCTime() { return DataContext::clock().nowSeconds(); }
 
@@ -75,15 +44,15 @@ std::string GlobalConstants::generateDurationString(std::uint32_t seconds) {
       const std::uint32_t h = m / 60;
       m -= 60 * h;
       if (m != 0) {
-        return fillTemplate(DataContext::translate("battle_menu_duration_hours"), {std::to_string(h), std::to_string(m)});
+        return TextFormat::format(DataContext::translate("battle_menu_duration_hours"), h, m);
       }
-      return fillTemplate(DataContext::translate("battle_menu_duration_hours_short"), {std::to_string(h)});
+      return TextFormat::format(DataContext::translate("battle_menu_duration_hours_short"), h);
     }
   }
   if (m > 0) {
-    return fillTemplate(DataContext::translate("battle_menu_duration_minutes"), {std::to_string(m), std::to_string(d)});
+    return TextFormat::format(DataContext::translate("battle_menu_duration_minutes"), m, d);
   }
-  return fillTemplate(DataContext::translate("battle_menu_duration_seconds"), {std::to_string(d)});
+  return TextFormat::format(DataContext::translate("battle_menu_duration_seconds"), d);
 }
 
 }  // namespace game

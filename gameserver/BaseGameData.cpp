@@ -40,6 +40,27 @@ class Checker {
     return v;
   }
 
+  // The same, in the field's own type (the range keeps it inside that type).
+  template <typename T>
+  T whole(const json& obj, const char* key, std::uint64_t min, std::uint64_t max, const std::string& where) {
+    return static_cast<T>(whole(obj, key, min, max, where));
+  }
+
+  // Calls fn(item, where, index) for every object of the list named `name`
+  // (`where` names the item in messages); anything else in the list fails.
+  // Stops at the first failure: only the first one is reported anyway.
+  template <typename F>
+  void forEachObject(const json& list, const char* name, F&& fn) {
+    for (std::size_t i = 0; ok() && i < list.size(); ++i) {
+      const std::string where = std::string(name) + "[" + std::to_string(i) + "]";
+      if (!list[i].is_object()) {
+        fail(where, "must be an object");
+        return;
+      }
+      fn(list[i], where, i);
+    }
+  }
+
   WireAmount amount(const json& obj, const char* key, const std::string& where) {
     auto it = obj.find(key);
     std::optional<WireAmount> a;
@@ -104,29 +125,18 @@ class Checker {
   std::string error_;
 };
 
-std::string at(const char* list, std::size_t i) {
-  return std::string(list) + "[" + std::to_string(i) + "]";
-}
-
 void readUnits(const json& root, Checker& c, BaseGameData& data) {
-  const json& units = c.array(root, "units", "data");
   std::set<std::pair<int, int>> seen;
-  for (std::size_t i = 0; i < units.size(); ++i) {
-    const json& u = units[i];
-    std::string where = at("units", i);
-    if (!u.is_object()) {
-      c.fail(where, "must be an object");
-      continue;
-    }
+  c.forEachObject(c.array(root, "units", "data"), "units", [&](const json& u, const std::string& where, std::size_t) {
     UnitBase b;
-    b.unitType = static_cast<std::uint8_t>(c.whole(u, "unitType", 0, 3, where));
-    b.entryID = static_cast<std::uint8_t>(c.whole(u, "entryID", 1, 15, where));
+    b.unitType = c.whole<std::uint8_t>(u, "unitType", 0, 3, where);
+    b.entryID = c.whole<std::uint8_t>(u, "entryID", 1, 15, where);
     b.upgradeCost = c.amount(u, "upgradeCost", where);
     b.firstAttribute = c.amount(u, "firstAttribute", where);
     b.secondAttribute = c.amount(u, "secondAttribute", where);
     b.unlockCost = c.amount(u, "unlockCost", where);
-    b.unlockCostDiamonds = static_cast<std::uint16_t>(c.whole(u, "unlockCostDiamonds", 0, 0xffff, where));
-    b.unlockDuration = static_cast<std::uint32_t>(c.whole(u, "unlockDuration", 0, 0xffffffffu, where));
+    b.unlockCostDiamonds = c.whole<std::uint16_t>(u, "unlockCostDiamonds", 0, 0xffff, where);
+    b.unlockDuration = c.whole<std::uint32_t>(u, "unlockDuration", 0, 0xffffffffu, where);
     if (!c.ok()) return;
     int maxEntry = b.unitType == 0 ? 15 : b.unitType == 2 ? 8 : 1;
     if (b.entryID > maxEntry) c.fail(where, "entry id is out of range for its unit type");
@@ -137,61 +147,49 @@ void readUnits(const json& root, Checker& c, BaseGameData& data) {
     // zero would stop the unit or divide its durations by zero.
     if (b.secondAttribute.value == 0) c.fail(where, "second attribute must be above zero");
     data.units.push_back(b);
-  }
+  });
   if (c.ok() && seen.size() != 25) c.fail("units", "must hold mines 1-15, generators 1-8, the collector and the boss");
 }
 
 void readTemplates(const json& root, Checker& c, BaseGameData& data) {
-  const json& list = c.array(root, "spaceshipTemplates", "data");
   std::set<int> types;
-  for (std::size_t i = 0; i < list.size(); ++i) {
-    const json& t = list[i];
-    std::string where = at("spaceshipTemplates", i);
-    if (!t.is_object()) {
-      c.fail(where, "must be an object");
-      continue;
-    }
+  c.forEachObject(c.array(root, "spaceshipTemplates", "data"), "spaceshipTemplates",
+                  [&](const json& t, const std::string& where, std::size_t) {
     SpaceshipTemplate s;
-    s.type = static_cast<std::uint8_t>(c.whole(t, "type", 0, 9, where));
-    s.rarity = static_cast<std::uint8_t>(c.whole(t, "rarity", 0, 3, where));
+    s.type = c.whole<std::uint8_t>(t, "type", 0, 9, where);
+    s.rarity = c.whole<std::uint8_t>(t, "rarity", 0, 3, where);
     s.cash = c.amount(t, "cash", where);
     s.cashIncreaseFactor = c.decimal(t, "cashIncreaseFactor", 1.0f, where);
-    s.screw = static_cast<std::uint32_t>(c.whole(t, "screw", 1, 0xffffffffu, where));
+    s.screw = c.whole<std::uint32_t>(t, "screw", 1, 0xffffffffu, where);
     s.screwIncreaseFactor = c.decimal(t, "screwIncreaseFactor", 1.0f, where);
-    s.health = static_cast<std::uint32_t>(c.whole(t, "health", 1, 0xffffffffu, where));
+    s.health = c.whole<std::uint32_t>(t, "health", 1, 0xffffffffu, where);
     s.healthIncreaseFactor = c.decimal(t, "healthIncreaseFactor", 1.0f, where);
-    s.damage = static_cast<std::uint32_t>(c.whole(t, "damage", 1, 0xffffffffu, where));
+    s.damage = c.whole<std::uint32_t>(t, "damage", 1, 0xffffffffu, where);
     s.damageIncreaseFactor = c.decimal(t, "damageIncreaseFactor", 1.0f, where);
-    s.defense = static_cast<std::uint32_t>(c.whole(t, "defense", 0, 0xffffffffu, where));
-    s.defenseIncreasement = static_cast<std::uint16_t>(c.whole(t, "defenseIncreasement", 0, 0xffff, where));
-    s.defenseReductionStart = static_cast<std::uint16_t>(c.whole(t, "defenseReductionStart", 1, 0xffff, where));
-    s.defenseReductionLevelStep = static_cast<std::uint8_t>(c.whole(t, "defenseReductionLevelStep", 0, 0xff, where));
-    s.speed = static_cast<std::uint32_t>(c.whole(t, "speed", 1, 0xffffffffu, where));
+    s.defense = c.whole<std::uint32_t>(t, "defense", 0, 0xffffffffu, where);
+    s.defenseIncreasement = c.whole<std::uint16_t>(t, "defenseIncreasement", 0, 0xffff, where);
+    s.defenseReductionStart = c.whole<std::uint16_t>(t, "defenseReductionStart", 1, 0xffff, where);
+    s.defenseReductionLevelStep = c.whole<std::uint8_t>(t, "defenseReductionLevelStep", 0, 0xff, where);
+    s.speed = c.whole<std::uint32_t>(t, "speed", 1, 0xffffffffu, where);
     s.speedIncreaseFactor = c.decimal(t, "speedIncreaseFactor", 1.0f, where);
     if (!c.ok()) return;
     if (s.cash.value == 0) c.fail(where, "cash must be above zero");
     if (!types.insert(s.type).second) c.fail(where, "repeats a spaceship type");
     data.spaceshipTemplates.push_back(s);
-  }
+  });
   if (c.ok() && types.size() != 10) c.fail("spaceshipTemplates", "must hold the types 0-9");
 }
 
 void readParts(const json& root, Checker& c, BaseGameData& data) {
-  const json& list = c.array(root, "partTemplates", "data");
-  for (std::size_t i = 0; i < list.size(); ++i) {
-    const json& p = list[i];
-    std::string where = at("partTemplates", i);
-    if (!p.is_object()) {
-      c.fail(where, "must be an object");
-      continue;
-    }
+  c.forEachObject(c.array(root, "partTemplates", "data"), "partTemplates",
+                  [&](const json& p, const std::string& where, std::size_t) {
     PartTemplate t;
-    t.type = static_cast<std::uint16_t>(c.whole(p, "type", 0, 5, where));
-    t.spaceshipType = static_cast<std::uint8_t>(c.whole(p, "spaceshipType", 0, 9, where));
-    t.rarity = static_cast<std::uint8_t>(c.whole(p, "rarity", 0, 3, where));
-    t.level = static_cast<std::uint8_t>(c.whole(p, "level", 0, 10, where));
-    t.cards = static_cast<std::uint16_t>(c.whole(p, "cards", 0, 0xffff, where));
-    t.sortOrder = static_cast<std::uint8_t>(c.whole(p, "sortOrder", 0, 0xff, where));
+    t.type = c.whole<std::uint16_t>(p, "type", 0, 5, where);
+    t.spaceshipType = c.whole<std::uint8_t>(p, "spaceshipType", 0, 9, where);
+    t.rarity = c.whole<std::uint8_t>(p, "rarity", 0, 3, where);
+    t.level = c.whole<std::uint8_t>(p, "level", 0, 10, where);
+    t.cards = c.whole<std::uint16_t>(p, "cards", 0, 0xffff, where);
+    t.sortOrder = c.whole<std::uint8_t>(p, "sortOrder", 0, 0xff, where);
     t.value = c.decimal(p, "value", 0.0f, where);
     t.valueIncreaseFactor = c.decimal(p, "valueIncreaseFactor", 1.0f, where);
     const json& needed = c.array(p, "cardsNeeded", where);
@@ -204,65 +202,49 @@ void readParts(const json& root, Checker& c, BaseGameData& data) {
       }
     }
     data.partTemplates.push_back(t);
-  }
+  });
 }
 
 void readRest(const json& root, Checker& c, BaseGameData& data) {
-  const json& leagues = c.array(root, "leaguePoints", "data");
-  for (std::size_t i = 0; i < leagues.size(); ++i) {
-    std::string where = at("leaguePoints", i);
-    if (!leagues[i].is_object()) {
-      c.fail(where, "must be an object");
-      continue;
-    }
+  c.forEachObject(c.array(root, "leaguePoints", "data"), "leaguePoints",
+                  [&](const json& league, const std::string& where, std::size_t) {
     LeagueLimit l;
-    l.league = static_cast<std::uint8_t>(c.whole(leagues[i], "league", 1, 0xff, where));
-    l.points = static_cast<std::uint16_t>(c.whole(leagues[i], "points", 1, 0xffff, where));
+    l.league = c.whole<std::uint8_t>(league, "league", 1, 0xff, where);
+    l.points = c.whole<std::uint16_t>(league, "points", 1, 0xffff, where);
     data.leaguePoints.push_back(l);
-  }
+  });
 
-  const json& boxes = c.array(root, "starterLootboxes", "data");
-  for (std::size_t i = 0; i < boxes.size(); ++i) {
-    std::string where = at("starterLootboxes", i);
-    const json& b = boxes[i];
-    if (!b.is_object()) {
-      c.fail(where, "must be an object");
-      continue;
-    }
+  c.forEachObject(c.array(root, "starterLootboxes", "data"), "starterLootboxes",
+                  [&](const json& b, const std::string& where, std::size_t) {
     LootboxContent l;
-    l.type = static_cast<std::uint8_t>(c.whole(b, "type", 0, 2, where));
-    l.duration = static_cast<std::uint16_t>(c.whole(b, "duration", 0, 0xffff, where));
-    l.openDiamondsCost = static_cast<std::uint16_t>(c.whole(b, "openDiamondsCost", 0, 0xffff, where));
-    l.spaceshipType = static_cast<std::uint8_t>(c.whole(b, "spaceshipType", 0, 9, where));
-    l.card1Type = static_cast<std::uint8_t>(c.whole(b, "card1Type", 0, 0xff, where));
-    l.card1Count = static_cast<std::uint16_t>(c.whole(b, "card1Count", 0, 0xffff, where));
-    l.card2Type = static_cast<std::uint8_t>(c.whole(b, "card2Type", 0, 0xff, where));
-    l.card2Count = static_cast<std::uint16_t>(c.whole(b, "card2Count", 0, 0xffff, where));
-    l.card3Type = static_cast<std::uint8_t>(c.whole(b, "card3Type", 0, 0xff, where));
-    l.card3Count = static_cast<std::uint16_t>(c.whole(b, "card3Count", 0, 0xffff, where));
-    l.diamonds = static_cast<std::uint16_t>(c.whole(b, "diamonds", 0, 0xffff, where));
-    l.moneyPercentage = static_cast<std::uint8_t>(c.whole(b, "moneyPercentage", 0, 0xff, where));
+    l.type = c.whole<std::uint8_t>(b, "type", 0, 2, where);
+    l.duration = c.whole<std::uint16_t>(b, "duration", 0, 0xffff, where);
+    l.openDiamondsCost = c.whole<std::uint16_t>(b, "openDiamondsCost", 0, 0xffff, where);
+    l.spaceshipType = c.whole<std::uint8_t>(b, "spaceshipType", 0, 9, where);
+    l.card1Type = c.whole<std::uint8_t>(b, "card1Type", 0, 0xff, where);
+    l.card1Count = c.whole<std::uint16_t>(b, "card1Count", 0, 0xffff, where);
+    l.card2Type = c.whole<std::uint8_t>(b, "card2Type", 0, 0xff, where);
+    l.card2Count = c.whole<std::uint16_t>(b, "card2Count", 0, 0xffff, where);
+    l.card3Type = c.whole<std::uint8_t>(b, "card3Type", 0, 0xff, where);
+    l.card3Count = c.whole<std::uint16_t>(b, "card3Count", 0, 0xffff, where);
+    l.diamonds = c.whole<std::uint16_t>(b, "diamonds", 0, 0xffff, where);
+    l.moneyPercentage = c.whole<std::uint8_t>(b, "moneyPercentage", 0, 0xff, where);
     data.starterLootboxes.push_back(l);
-  }
+  });
 
   const json& contract = c.object(root, "contract", "data");
   data.contractDurationSeconds =
-      static_cast<std::uint32_t>(c.whole(contract, "durationSeconds", 1, 0xffffffffu, "contract"));
+      c.whole<std::uint32_t>(contract, "durationSeconds", 1, 0xffffffffu, "contract");
   const json& rewards = c.array(contract, "rewards", "contract");
   if (c.ok() && rewards.size() != 5) c.fail("contract", "\"rewards\" must hold five slots");
-  for (std::size_t i = 0; c.ok() && i < rewards.size(); ++i) {
-    std::string where = at("contract.rewards", i);
-    if (!rewards[i].is_object()) {
-      c.fail(where, "must be an object");
-      continue;
-    }
+  c.forEachObject(rewards, "contract.rewards", [&](const json& reward, const std::string& where, std::size_t i) {
     ContractReward r;
-    r.type = static_cast<std::uint8_t>(c.whole(rewards[i], "type", 0, 3, where));
-    r.min = static_cast<std::uint16_t>(c.whole(rewards[i], "min", 0, 0xffff, where));
-    r.max = static_cast<std::uint16_t>(c.whole(rewards[i], "max", 0, 0xffff, where));
+    r.type = c.whole<std::uint8_t>(reward, "type", 0, 3, where);
+    r.min = c.whole<std::uint16_t>(reward, "min", 0, 0xffff, where);
+    r.max = c.whole<std::uint16_t>(reward, "max", 0, 0xffff, where);
     if (r.min > r.max) c.fail(where, "\"min\" is above \"max\"");
     data.contractRewards[i] = r;
-  }
+  });
 
   const json& names = c.array(root, "enemyNames", "data");
   for (const json& n : names) {
@@ -275,8 +257,8 @@ void readRest(const json& root, Checker& c, BaseGameData& data) {
   if (c.ok() && data.enemyNames.empty()) c.fail("enemyNames", "must not be empty");
 
   const json& user = c.object(root, "newUser", "data");
-  data.newUserDiamonds = static_cast<std::uint32_t>(c.whole(user, "diamonds", 0, 0xffffffffu, "newUser"));
-  data.newUserLeague = static_cast<std::uint8_t>(c.whole(user, "league", 1, 0xff, "newUser"));
+  data.newUserDiamonds = c.whole<std::uint32_t>(user, "diamonds", 0, 0xffffffffu, "newUser");
+  data.newUserLeague = c.whole<std::uint8_t>(user, "league", 1, 0xff, "newUser");
   auto docks = user.find("unlockedDockNumbers");
   bool docksOk = docks != user.end() && docks->is_string() && docks->get<std::string>().size() == 5;
   if (docksOk) {

@@ -2,6 +2,9 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include <cstdint>
+#include <type_traits>
+
 #include "gameserver/ServerLog.h"
 
 namespace gameserver {
@@ -61,6 +64,24 @@ const char* const kSchema[] = {
     " r4_type INTEGER NOT NULL, r4_min INTEGER NOT NULL, r4_max INTEGER NOT NULL,"
     " r5_type INTEGER NOT NULL, r5_min INTEGER NOT NULL, r5_max INTEGER NOT NULL)",
 };
+
+// Binds the values to the statement's parameters in order. Every whole
+// number goes in as 64 bits, so no unsigned or narrow type picks another
+// overload or loses its sign.
+template <typename T>
+void bindOne(SQLite::Statement& q, int index, const T& value) {
+  if constexpr (std::is_integral_v<T>) {
+    q.bind(index, static_cast<std::int64_t>(value));
+  } else {
+    q.bind(index, value);
+  }
+}
+
+template <typename... Args>
+void bindAll(SQLite::Statement& q, const Args&... values) {
+  int index = 0;
+  (bindOne(q, ++index, values), ...);
+}
 
 template <typename T>
 T col(SQLite::Statement& q, int i) {
@@ -141,7 +162,7 @@ void PlayerDatabase::transaction(const std::function<void()>& work) {
 
 bool PlayerDatabase::loginNameTaken(const std::string& loginName) {
   SQLite::Statement q(*db_, "SELECT 1 FROM users WHERE login_name = ?");
-  q.bind(1, loginName);
+  bindAll(q, loginName);
   return q.executeStep();
 }
 
@@ -153,16 +174,8 @@ std::uint32_t PlayerDatabase::createUser(const NewAccount& account, const BaseGa
                         "INSERT INTO users (login_name, password_hash, language, os_type,"
                         " os_version, league, diamonds, unlocked_docks, last_active, created_at)"
                         " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-    q.bind(1, account.loginName);
-    q.bind(2, account.passwordHash);
-    q.bind(3, account.language);
-    q.bind(4, account.osType);
-    q.bind(5, account.osVersion);
-    q.bind(6, static_cast<std::int64_t>(data.newUserLeague));
-    q.bind(7, static_cast<std::int64_t>(data.newUserDiamonds));
-    q.bind(8, data.newUserUnlockedDockNumbers);
-    q.bind(9, static_cast<std::int64_t>(now));
-    q.bind(10, static_cast<std::int64_t>(now));
+    bindAll(q, account.loginName, account.passwordHash, account.language, account.osType, account.osVersion,
+            data.newUserLeague, data.newUserDiamonds, data.newUserUnlockedDockNumbers, now, now);
     q.exec();
     id = static_cast<std::uint32_t>(db_->getLastInsertRowid());
 
@@ -208,7 +221,7 @@ std::optional<UserRow> PlayerDatabase::user(std::uint32_t id) {
                       " diamonds, money, money_zeros, elixir, elixir_zeros, campaign_level,"
                       " unlocked_docks, tutorial, play_duration, campaign_starts,"
                       " campaign_losses, researched, last_active FROM users WHERE id = ?");
-  q.bind(1, static_cast<std::int64_t>(id));
+  bindAll(q, id);
   if (!q.executeStep()) return std::nullopt;
   UserRow u;
   u.id = col<std::uint32_t>(q, 0);
@@ -236,15 +249,13 @@ std::optional<UserRow> PlayerDatabase::user(std::uint32_t id) {
 void PlayerDatabase::setUserInteger(std::uint32_t id, const char* column, std::int64_t value) {
   // column is always one of the literals below, never outside input.
   SQLite::Statement q(*db_, std::string("UPDATE users SET ") + column + " = ? WHERE id = ?");
-  q.bind(1, value);
-  q.bind(2, static_cast<std::int64_t>(id));
+  bindAll(q, value, id);
   q.exec();
 }
 
 void PlayerDatabase::setName(std::uint32_t id, const std::string& name) {
   SQLite::Statement q(*db_, "UPDATE users SET name = ? WHERE id = ?");
-  q.bind(1, name);
-  q.bind(2, static_cast<std::int64_t>(id));
+  bindAll(q, name, id);
   q.exec();
 }
 
@@ -254,16 +265,13 @@ void PlayerDatabase::setDiamonds(std::uint32_t id, std::uint32_t diamonds) {
 
 void PlayerDatabase::setMoney(std::uint32_t id, std::uint32_t money, std::uint16_t zeros) {
   SQLite::Statement q(*db_, "UPDATE users SET money = ?, money_zeros = ? WHERE id = ?");
-  q.bind(1, static_cast<std::int64_t>(money));
-  q.bind(2, static_cast<std::int64_t>(zeros));
-  q.bind(3, static_cast<std::int64_t>(id));
+  bindAll(q, money, zeros, id);
   q.exec();
 }
 
 void PlayerDatabase::setUnlockedDockNumbers(std::uint32_t id, const std::string& docks) {
   SQLite::Statement q(*db_, "UPDATE users SET unlocked_docks = ? WHERE id = ?");
-  q.bind(1, docks);
-  q.bind(2, static_cast<std::int64_t>(id));
+  bindAll(q, docks, id);
   q.exec();
 }
 
@@ -297,7 +305,7 @@ std::vector<UnitRow> PlayerDatabase::units(std::uint32_t userId) {
   SQLite::Statement q(*db_,
                       "SELECT unit_type, entry_id, level, played, timer FROM units"
                       " WHERE user_id = ? ORDER BY unit_type, entry_id");
-  q.bind(1, static_cast<std::int64_t>(userId));
+  bindAll(q, userId);
   std::vector<UnitRow> out;
   while (q.executeStep()) {
     UnitRow u;
@@ -316,9 +324,7 @@ std::optional<UnitRow> PlayerDatabase::unit(std::uint32_t userId, std::uint8_t u
   SQLite::Statement q(*db_,
                       "SELECT level, played, timer FROM units"
                       " WHERE user_id = ? AND unit_type = ? AND entry_id = ?");
-  q.bind(1, static_cast<std::int64_t>(userId));
-  q.bind(2, static_cast<std::int64_t>(unitType));
-  q.bind(3, static_cast<std::int64_t>(entryID));
+  bindAll(q, userId, unitType, entryID);
   if (!q.executeStep()) return std::nullopt;
   UnitRow u;
   u.unitType = unitType;
@@ -333,12 +339,7 @@ void PlayerDatabase::saveUnit(std::uint32_t userId, const UnitRow& u) {
   SQLite::Statement q(*db_,
                       "INSERT OR REPLACE INTO units (user_id, unit_type, entry_id, level, played,"
                       " timer) VALUES (?, ?, ?, ?, ?, ?)");
-  q.bind(1, static_cast<std::int64_t>(userId));
-  q.bind(2, static_cast<std::int64_t>(u.unitType));
-  q.bind(3, static_cast<std::int64_t>(u.entryID));
-  q.bind(4, static_cast<std::int64_t>(u.level));
-  q.bind(5, static_cast<std::int64_t>(u.played));
-  q.bind(6, static_cast<std::int64_t>(u.timer));
+  bindAll(q, userId, u.unitType, u.entryID, u.level, u.played, u.timer);
   q.exec();
 }
 
@@ -346,7 +347,7 @@ std::vector<SpaceshipRow> PlayerDatabase::spaceships(std::uint32_t userId) {
   SQLite::Statement q(*db_,
                       "SELECT id, user_id, type, dock, stars, strength, level FROM spaceships"
                       " WHERE user_id = ? ORDER BY id");
-  q.bind(1, static_cast<std::int64_t>(userId));
+  bindAll(q, userId);
   std::vector<SpaceshipRow> out;
   while (q.executeStep()) out.push_back(readShip(q));
   return out;
@@ -356,7 +357,7 @@ std::optional<SpaceshipRow> PlayerDatabase::spaceship(std::uint32_t id) {
   SQLite::Statement q(*db_,
                       "SELECT id, user_id, type, dock, stars, strength, level FROM spaceships"
                       " WHERE id = ?");
-  q.bind(1, static_cast<std::int64_t>(id));
+  bindAll(q, id);
   if (!q.executeStep()) return std::nullopt;
   return readShip(q);
 }
@@ -365,12 +366,7 @@ std::uint32_t PlayerDatabase::insertSpaceship(const SpaceshipRow& s) {
   SQLite::Statement q(*db_,
                       "INSERT INTO spaceships (user_id, type, dock, stars, strength, level)"
                       " VALUES (?, ?, ?, ?, ?, ?)");
-  q.bind(1, static_cast<std::int64_t>(s.userId));
-  q.bind(2, static_cast<std::int64_t>(s.type));
-  q.bind(3, static_cast<std::int64_t>(s.dockNumber));
-  q.bind(4, static_cast<std::int64_t>(s.stars));
-  q.bind(5, static_cast<std::int64_t>(s.strength));
-  q.bind(6, static_cast<std::int64_t>(s.level));
+  bindAll(q, s.userId, s.type, s.dockNumber, s.stars, s.strength, s.level);
   q.exec();
   return static_cast<std::uint32_t>(db_->getLastInsertRowid());
 }
@@ -379,12 +375,7 @@ void PlayerDatabase::saveSpaceship(const SpaceshipRow& s) {
   SQLite::Statement q(*db_,
                       "UPDATE spaceships SET dock = ?, stars = ?, strength = ?, level = ?"
                       " WHERE id = ? AND user_id = ?");
-  q.bind(1, static_cast<std::int64_t>(s.dockNumber));
-  q.bind(2, static_cast<std::int64_t>(s.stars));
-  q.bind(3, static_cast<std::int64_t>(s.strength));
-  q.bind(4, static_cast<std::int64_t>(s.level));
-  q.bind(5, static_cast<std::int64_t>(s.id));
-  q.bind(6, static_cast<std::int64_t>(s.userId));
+  bindAll(q, s.dockNumber, s.stars, s.strength, s.level, s.id, s.userId);
   q.exec();
 }
 
@@ -392,7 +383,7 @@ std::vector<PartRow> PlayerDatabase::parts(std::uint32_t userId) {
   SQLite::Statement q(*db_,
                       "SELECT type, spaceship_type, slot, level, cards, value, value_factor"
                       " FROM parts WHERE user_id = ? ORDER BY spaceship_type, type");
-  q.bind(1, static_cast<std::int64_t>(userId));
+  bindAll(q, userId);
   std::vector<PartRow> out;
   while (q.executeStep()) {
     PartRow p;
@@ -412,21 +403,14 @@ void PlayerDatabase::savePart(std::uint32_t userId, const PartRow& p) {
   SQLite::Statement q(*db_,
                       "INSERT OR REPLACE INTO parts (user_id, type, spaceship_type, slot, level,"
                       " cards, value, value_factor) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
-  q.bind(1, static_cast<std::int64_t>(userId));
-  q.bind(2, static_cast<std::int64_t>(p.type));
-  q.bind(3, static_cast<std::int64_t>(p.spaceshipType));
-  q.bind(4, static_cast<std::int64_t>(p.slot));
-  q.bind(5, static_cast<std::int64_t>(p.level));
-  q.bind(6, static_cast<std::int64_t>(p.cards));
-  q.bind(7, p.value);
-  q.bind(8, p.valueIncreaseFactor);
+  bindAll(q, userId, p.type, p.spaceshipType, p.slot, p.level, p.cards, p.value, p.valueIncreaseFactor);
   q.exec();
 }
 
 std::vector<LootboxRow> PlayerDatabase::lootboxes(std::uint32_t userId) {
   SQLite::Statement q(*db_, std::string("SELECT ") + kLootboxColumns +
                                 " FROM lootboxes WHERE user_id = ? ORDER BY id");
-  q.bind(1, static_cast<std::int64_t>(userId));
+  bindAll(q, userId);
   std::vector<LootboxRow> out;
   while (q.executeStep()) out.push_back(readLootbox(q));
   return out;
@@ -435,21 +419,20 @@ std::vector<LootboxRow> PlayerDatabase::lootboxes(std::uint32_t userId) {
 std::optional<LootboxRow> PlayerDatabase::lootbox(std::uint32_t id) {
   SQLite::Statement q(*db_, std::string("SELECT ") + kLootboxColumns +
                                 " FROM lootboxes WHERE id = ?");
-  q.bind(1, static_cast<std::int64_t>(id));
+  bindAll(q, id);
   if (!q.executeStep()) return std::nullopt;
   return readLootbox(q);
 }
 
 void PlayerDatabase::setLootboxStart(std::uint32_t id, std::uint32_t startTime) {
   SQLite::Statement q(*db_, "UPDATE lootboxes SET start_time = ? WHERE id = ?");
-  q.bind(1, static_cast<std::int64_t>(startTime));
-  q.bind(2, static_cast<std::int64_t>(id));
+  bindAll(q, startTime, id);
   q.exec();
 }
 
 void PlayerDatabase::deleteLootbox(std::uint32_t id) {
   SQLite::Statement q(*db_, "DELETE FROM lootboxes WHERE id = ?");
-  q.bind(1, static_cast<std::int64_t>(id));
+  bindAll(q, id);
   q.exec();
 }
 
@@ -459,7 +442,7 @@ std::optional<ContractRow> PlayerDatabase::contract(std::uint32_t userId) {
                       " r1_type, r1_min, r1_max, r2_type, r2_min, r2_max, r3_type, r3_min, r3_max,"
                       " r4_type, r4_min, r4_max, r5_type, r5_min, r5_max"
                       " FROM contracts WHERE user_id = ?");
-  q.bind(1, static_cast<std::int64_t>(userId));
+  bindAll(q, userId);
   if (!q.executeStep()) return std::nullopt;
   ContractRow c;
   c.totalBattleCount = col<std::uint16_t>(q, 0);
@@ -479,10 +462,7 @@ void PlayerDatabase::saveContract(std::uint32_t userId, const ContractRow& c) {
                       " current_battle_count, endtime, r1_type, r1_min, r1_max, r2_type, r2_min,"
                       " r2_max, r3_type, r3_min, r3_max, r4_type, r4_min, r4_max, r5_type, r5_min,"
                       " r5_max) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-  q.bind(1, static_cast<std::int64_t>(userId));
-  q.bind(2, static_cast<std::int64_t>(c.totalBattleCount));
-  q.bind(3, static_cast<std::int64_t>(c.currentBattleCount));
-  q.bind(4, static_cast<std::int64_t>(c.endtime));
+  bindAll(q, userId, c.totalBattleCount, c.currentBattleCount, c.endtime);
   for (int i = 0; i < 5; ++i) {
     q.bind(5 + 3 * i, static_cast<std::int64_t>(c.rewards[i].type));
     q.bind(6 + 3 * i, static_cast<std::int64_t>(c.rewards[i].min));

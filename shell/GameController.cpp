@@ -37,7 +37,7 @@
 #include "shell/PopUpUsername.h"
 #include "shell/SceneParameters.h"
 #include "shell/ShellHooks.h"
-#include "shell/TextFormat.h"
+#include "data/TextFormat.h"
 
 namespace game {
 namespace {

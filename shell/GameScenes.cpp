@@ -44,21 +44,9 @@ constexpr float kFillInset = 8.0f;
 
 const Color kSpaceColour = Color::rgba8(8, 12, 30);
 
-engine::RectTransform& rectOf(GameObject& object) {
-  auto* rect = object.getComponent<engine::RectTransform>();
-  return rect ? *rect : *object.addComponent<engine::RectTransform>();
-}
-
-void stretch(engine::RectTransform& rect) {
-  rect.setAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-  rect.setPivot({0.5f, 0.5f});
-  rect.setSizeDelta({0.0f, 0.0f});
-  rect.setAnchoredPosition({0.0f, 0.0f});
-}
-
 GameObject* layer(Scene& scene, const char* name, GameObject* parent) {
   GameObject* object = scene.createObject(name, parent);
-  stretch(rectOf(*object));
+  engine::RectTransform::of(*object).stretchToParent();
   return object;
 }
 
@@ -156,7 +144,7 @@ void GameScenes::buildLoadingScene(Scene& scene) {
 
   engine::Text* percent = addText(scene, bar, "StatusText", 32);
   percent->setFace(engine::FontFace::Bold);
-  stretch(percent->rectTransform());
+  percent->rectTransform().stretchToParent();
 
   PopUpController::create(*layer(scene, "PopUpLayer", canvas));
   // Above the pop-ups, so the sign stays clear while the network-error pop-up is open.

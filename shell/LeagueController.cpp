@@ -6,7 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "shell/GameController.h"
-#include "shell/TextFormat.h"
+#include "data/TextFormat.h"
 #include "shell/Translations.h"
 
 namespace game {

@@ -28,7 +28,7 @@
 #include "shell/PopUpController.h"
 #include "shell/PopUpLoadingNetworkError.h"
 #include "shell/SceneParameters.h"
-#include "shell/TextFormat.h"
+#include "data/TextFormat.h"
 #include "shell/Translations.h"
 #include "shell/widgets/SpritePart.h"
 

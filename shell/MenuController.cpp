@@ -32,7 +32,7 @@
 #include "shell/PopUpController.h"
 #include "shell/ScrewController.h"
 #include "shell/StrengthController.h"
-#include "shell/TextFormat.h"
+#include "data/TextFormat.h"
 #include "shell/Translations.h"
 
 namespace game {

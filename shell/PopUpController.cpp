@@ -23,13 +23,6 @@ engine::RectTransform* rectOf(engine::GameObject* object) {
   return rect ? rect : object->addComponent<engine::RectTransform>();
 }
 
-void stretch(engine::RectTransform& rect) {
-  rect.setAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-  rect.setPivot({0.5f, 0.5f});
-  rect.setAnchoredPosition({0.0f, 0.0f});
-  rect.setSizeDelta({0.0f, 0.0f});
-}
-
 engine::Image* addSlicedImage(engine::GameObject& object, const char* sprite) {
   auto* image = object.addComponent<engine::Image>();
   image->setSprite(engine::SpriteRegistry::get(sprite));
@@ -62,13 +55,13 @@ PopUpController* PopUpController::create(engine::GameObject& parent) {
   engine::Scene& scene = parent.scene();
   engine::GameObject* root = scene.createObject("PopUp", &parent);
   root->setTag(GlobalConstants::TAG_POPUP);
-  stretch(*rectOf(root));
+  rectOf(root)->stretchToParent();
 
   // The overlay dims the screen and takes every tap outside the frame.
   engine::GameObject* overlayObject = scene.createObject("Overlay", root);
   auto* overlayImage = overlayObject->addComponent<engine::Image>();
   overlayImage->setColor(engine::Color::rgba8(0, 0, 0, 150));
-  stretch(overlayImage->rectTransform());
+  overlayImage->rectTransform().stretchToParent();
   auto* overlayButton = overlayObject->addComponent<engine::Button>();
   overlayButton->setTransition(engine::Button::Transition::None);
 
@@ -78,7 +71,7 @@ PopUpController* PopUpController::create(engine::GameObject& parent) {
 
   engine::GameObject* backgroundObject = scene.createObject("Background", frame);
   engine::Image* backgroundImage = addSlicedImage(*backgroundObject, SPRITE_FRAME);
-  stretch(backgroundImage->rectTransform());
+  backgroundImage->rectTransform().stretchToParent();
 
   engine::GameObject* highlightObject = scene.createObject("BackgroundBottomDarkHighlight", frame);
   engine::Image* highlightImage = addSlicedImage(*highlightObject, SPRITE_BOTTOM_HIGHLIGHT);
@@ -104,14 +97,14 @@ PopUpController* PopUpController::create(engine::GameObject& parent) {
   title->setFace(engine::FontFace::Bold);
   title->setAlignment(engine::TextAnchor::MiddleCenter);
   title->setRaycastTarget(false);
-  stretch(title->rectTransform());
+  title->rectTransform().stretchToParent();
   // Keeps the title clear of the close button in the corner.
   title->rectTransform().setOffsetMin({110.0f, 0.0f});
   title->rectTransform().setOffsetMax({-110.0f, 0.0f});
 
   engine::GameObject* contentObject = scene.createObject("Content", frame);
   engine::RectTransform* contentRect = rectOf(contentObject);
-  stretch(*contentRect);
+  contentRect->stretchToParent();
   contentRect->setOffsetMax({0.0f, -HEAD_HEIGHT});
 
   engine::GameObject* closeObject = scene.createObject("Close", frame);

@@ -26,23 +26,9 @@ constexpr const char* kInputFieldSprite = popupart::INPUT_FIELD;
 const engine::Color kInk = engine::Color::rgba8(43, 58, 66);
 const engine::Color kHint = engine::Color::rgba8(130, 140, 146);
 
-engine::RectTransform& rectOf(engine::GameObject& object) {
-  auto* rect = object.getComponent<engine::RectTransform>();
-  return rect ? *rect : *object.addComponent<engine::RectTransform>();
-}
-
-// Covers the parent's rectangle exactly. A new element starts where its
-// object already sits, so the position is always set.
-void stretch(engine::RectTransform& rect) {
-  rect.setAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-  rect.setPivot({0.5f, 0.5f});
-  rect.setSizeDelta({0.0f, 0.0f});
-  rect.setAnchoredPosition({0.0f, 0.0f});
-}
-
 engine::GameObject* stretchedRoot(engine::Scene& scene, engine::GameObject* parent, const char* name) {
   engine::GameObject* root = scene.createObject(name, parent);
-  stretch(rectOf(*root));
+  engine::RectTransform::of(*root).stretchToParent();
   return root;
 }
 
@@ -92,7 +78,7 @@ SettingsRow addSettingsRow(engine::GameObject& root, const std::string& name, fl
   row.button = buttonObject->addComponent<engine::Button>();
   row.buttonText = addText(*buttonObject, "Text", 32, engine::Color::white(), engine::TextAnchor::MiddleCenter,
                            engine::FontFace::Bold);
-  stretch(row.buttonText->rectTransform());
+  row.buttonText->rectTransform().stretchToParent();
   return row;
 }
 
@@ -169,7 +155,7 @@ engine::GameObject* buildInfoBanner(engine::Scene& scene, engine::GameObject* pa
   engine::Text* text = addText(*root, "Text", 38, engine::Color::white(), engine::TextAnchor::MiddleCenter,
                                engine::FontFace::Bold);
   text->setHorizontalOverflow(engine::Text::HorizontalOverflow::Overflow);
-  stretch(text->rectTransform());
+  text->rectTransform().stretchToParent();
 
   auto* banner = root->addComponent<InfoBanner>();
   banner->textObject = text->handle<engine::Text>();

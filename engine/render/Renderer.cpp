@@ -255,12 +255,7 @@ void Renderer::Impl::drawPolygon(const DrawPolygon& p) {
 }
 
 Renderer::Impl::TextEntry* Renderer::Impl::textFor(const DrawText& t, int pixelSize) {
-  std::string key;
-  key.reserve(t.text.size() + 8);
-  key += t.face == FontFace::Bold ? 'b' : 'r';
-  key += std::to_string(pixelSize);
-  key += '\x1f';
-  key += t.text;
+  const std::string key = SoftwareRasterizer::textCacheKey(t, pixelSize);
   auto it = texts.find(key);
   if (it == texts.end()) {
     TTF_Font* font = FontBackend::font(t.face, pixelSize);

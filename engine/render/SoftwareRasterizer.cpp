@@ -433,13 +433,18 @@ void SoftwareRasterizer::drawPolygon(const DrawPolygon& p) {
   }
 }
 
-const SoftwareRasterizer::TextMask* SoftwareRasterizer::maskFor(const DrawText& t, int pixelSize) {
+std::string SoftwareRasterizer::textCacheKey(const DrawText& t, int pixelSize) {
   std::string key;
   key.reserve(t.text.size() + 8);
   key += t.face == FontFace::Bold ? 'b' : 'r';
   key += std::to_string(pixelSize);
   key += '\x1f';
   key += t.text;
+  return key;
+}
+
+const SoftwareRasterizer::TextMask* SoftwareRasterizer::maskFor(const DrawText& t, int pixelSize) {
+  const std::string key = textCacheKey(t, pixelSize);
   auto it = texts_.find(key);
   if (it == texts_.end()) {
     TTF_Font* font = FontBackend::font(t.face, pixelSize);

@@ -36,6 +36,10 @@ class SoftwareRasterizer {
   // quads by the same rule, so both draw the same pixels.
   static int firstPixelAt(float edge);
 
+  // The key under which a rasterised line of text is kept: face, pixel size
+  // and text. Both renderers cache their text this way.
+  static std::string textCacheKey(const DrawText& t, int pixelSize);
+
  private:
   struct ClipRect {
     int x0, y0, x1, y1;  // target pixels, top-left origin, half-open

@@ -30,6 +30,18 @@ void RectTransform::awake() {
   anchoredPosition_ = lastWrittenLocal_ - anchorReference();
 }
 
+void RectTransform::stretchToParent() {
+  setAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+  setPivot({0.5f, 0.5f});
+  setSizeDelta({0.0f, 0.0f});
+  setAnchoredPosition({0.0f, 0.0f});
+}
+
+RectTransform& RectTransform::of(GameObject& object) {
+  auto* rect = object.getComponent<RectTransform>();
+  return rect ? *rect : *object.addComponent<RectTransform>();
+}
+
 bool RectTransform::isRootCanvas() const {
   const Canvas* c = gameObject().getComponent<Canvas>();
   return c != nullptr && c->isRootCanvas();

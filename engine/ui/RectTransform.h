@@ -52,6 +52,13 @@ class RectTransform : public Component {
   void setOffsetMax(Vec2 v);
   // Sets the size along one axis, keeping anchors and pivot.
   void setSizeWithCurrentAnchors(Axis axis, float size);
+  // Covers the parent's rectangle exactly (anchors at its corners, centred
+  // pivot, no offsets). The position is set too: a new element starts where
+  // its object already sits.
+  void stretchToParent();
+
+  // The object's rect transform, added when it has none.
+  static RectTransform& of(GameObject& object);
 
   // Forwarded to the object's Transform.
   Vec2 localScale() const;

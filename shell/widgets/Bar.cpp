@@ -14,7 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "shell/widgets/SpritePart.h"
-#include "shell/widgets/TextFormat.h"
+#include "data/TextFormat.h"
 
 namespace game {
 

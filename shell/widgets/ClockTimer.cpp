@@ -13,7 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "shell/widgets/AnimationCurves.h"
-#include "shell/widgets/TextFormat.h"
+#include "data/TextFormat.h"
 
 namespace game {
 

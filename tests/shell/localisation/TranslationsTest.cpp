@@ -3,7 +3,6 @@
 #include <map>
 
 #include "engine/core/Log.h"
-#include "shell/TextFormat.h"
 #include "shell/Translations.h"
 
 using namespace game;
@@ -121,22 +120,4 @@ TEST_F(TranslationsTest, EmptyResourceIsLoadedAgainOnLookup) {
   EXPECT_GT(loads["Translations/English"], before);
   files["Translations/English"] = kEnglish;
   EXPECT_EQ(t.translate("plain"), "Cash");
-}
-
-TEST(TextFormat, FillsPlaceholdersAndKeepsMalformedOnes) {
-  struct Case { const char* pattern; const char* out; };
-  const Case cases[] = {
-      {"{0} of {1}", "3 of 7"},
-      {"{1}{0}{1}", "737"},
-      {"{2} missing", "{2} missing"},
-      {"{ 0}", "{ 0}"},
-      {"{x}", "{x}"},
-      {"open {", "open {"},
-      {"{0", "{0"},
-      {"}{0}{", "}3{"},
-      {"{99999999999999999999}", "{99999999999999999999}"},
-      {"", ""},
-  };
-  for (const auto& c : cases) EXPECT_EQ(TextFormat::format(c.pattern, 3, 7), c.out) << c.pattern;
-  EXPECT_EQ(TextFormat::format("{0}", std::string("a{1}b"), "z"), "a{1}b");  // arguments are not re-scanned
 }

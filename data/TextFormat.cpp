@@ -1,4 +1,4 @@
-#include "shell/widgets/TextFormat.h"
+#include "data/TextFormat.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
-// Fills the "{0}", "{1}" ... placeholders of translated texts, for the whole
-// shell: it lives with the widgets because they sit below the rest of the
-// shell and fill texts too. Translations are data that may be wrong:
+// Fills the "{0}", "{1}" ... placeholders of translated texts, for every layer
+// that shows them (the data layer's duration texts, the widgets, the shell).
+// Translations are data that may be wrong:
 // anything that is not a well-formed placeholder with an argument ("{",
 // "{x}", "{7}" with two arguments) stays as written instead of failing.
 #pragma once

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/widgets/TextFormat.h"
+#include "data/TextFormat.h"
 
 namespace game {
 namespace {
@@ -23,6 +23,24 @@ TEST(TextFormat, NumbersAreWrittenWithoutTheLocale) {
 TEST(TextFormat, TheListFormFillsLikeTheArgumentForm) {
   EXPECT_EQ(TextFormat::format("{1} of {0}", std::vector<std::string>{"3", "7"}), "7 of 3");
   EXPECT_EQ(TextFormat::format("{0} left", std::vector<std::string>{}), "{0} left");
+}
+
+TEST(TextFormat, FillsPlaceholdersAndKeepsMalformedOnes) {
+  struct Case { const char* pattern; const char* out; };
+  const Case cases[] = {
+      {"{0} of {1}", "3 of 7"},
+      {"{1}{0}{1}", "737"},
+      {"{2} missing", "{2} missing"},
+      {"{ 0}", "{ 0}"},
+      {"{x}", "{x}"},
+      {"open {", "open {"},
+      {"{0", "{0"},
+      {"}{0}{", "}3{"},
+      {"{99999999999999999999}", "{99999999999999999999}"},
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(TextFormat::format(c.pattern, 3, 7), c.out) << c.pattern;
+  EXPECT_EQ(TextFormat::format("{0}", std::string("a{1}b"), "z"), "a{1}b");  // arguments are not re-scanned
 }
 
 }  // namespace
