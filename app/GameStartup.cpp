@@ -11,6 +11,10 @@
 #include "engine/platform/HttpClient.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneManager.h"
+#include "battle/BattleScreens.h"
+#include "hangar/HangarScreens.h"
+#include "lootbox/LootboxScreens.h"
+#include "planet/PlanetScreens.h"
 #include "server/ApiRequest.h"
 #include "shell/GameScenes.h"
 #include "shell/PopUpTemplates.h"
@@ -54,6 +58,10 @@ bool GameStartup::setup(const AppOptions& options) {
 
   registerGameScenes();
   PopUpTemplates::registerAll();
+  registerPlanetScreens();
+  registerBattleScreens();
+  registerHangarScreens();
+  registerLootboxScreens();
   engine::SceneManager::instance().loadScene(GlobalConstants::SCENE_BUILD_INDEX_LOADING);
   return true;
 }

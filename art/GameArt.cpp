@@ -1,8 +1,12 @@
 #include "art/GameArt.h"
 
+#include "art/BattleArt.h"
 #include "art/CounterArt.h"
+#include "art/HangarArt.h"
 #include "art/LoadingArt.h"
+#include "art/LootboxArt.h"
 #include "art/MenuArt.h"
+#include "art/PlanetArt.h"
 #include "art/PopUpArt.h"
 #include "art/SpaceshipArt.h"
 #include "art/WidgetArt.h"
@@ -16,6 +20,10 @@ void registerGameArt() {
   registerMenuArt();
   registerWidgetArt();
   registerSpaceshipArt();
+  registerPlanetArt();
+  registerBattleArt();
+  registerHangarArt();
+  registerLootboxArt();
 }
 
 }  // namespace game

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattleScreens.h"
 #include "data/DataContext.h"
 #include "data/GlobalConstants.h"
 #include "data/User.h"
@@ -30,6 +31,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UiEventSystem.h"
+#include "hangar/HangarScreens.h"
+#include "lootbox/LootboxScreens.h"
+#include "planet/PlanetScreens.h"
 #include "server/ApiCallQueueStore.h"
 #include "server/ApiRequest.h"
 #include "shell/GameController.h"
@@ -74,6 +78,10 @@ int runGame(const ClientOptions& options) {
 
   game::e2e::ServerConnection connection(options);
   game::registerGameScenes();
+  game::registerPlanetScreens();
+  game::registerBattleScreens();
+  game::registerHangarScreens();
+  game::registerLootboxScreens();
   engine::SceneManager::instance().loadScene(game::GlobalConstants::SCENE_BUILD_INDEX_LOADING);
   ClientReport::line("loading-scene", {{"user", std::to_string(game::User::getUserID())}, {"queue", queueCount()}});
 

@@ -1,0 +1,7 @@
+#include "art/BattleArt.h"
+
+namespace game {
+
+void registerBattleArt() {}
+
+}  // namespace game

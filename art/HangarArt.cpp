@@ -1,0 +1,7 @@
+#include "art/HangarArt.h"
+
+namespace game {
+
+void registerHangarArt() {}
+
+}  // namespace game

@@ -1,0 +1,9 @@
+// The hangar screens' pictures, drawn at start-up into the sprite registry
+// under the names those screens look up.
+#pragma once
+
+namespace game {
+
+void registerHangarArt();
+
+}  // namespace game

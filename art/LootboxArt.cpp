@@ -1,0 +1,7 @@
+#include "art/LootboxArt.h"
+
+namespace game {
+
+void registerLootboxArt() {}
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "art/PlanetArt.h"
+
+namespace game {
+
+void registerPlanetArt() {}
+
+}  // namespace game

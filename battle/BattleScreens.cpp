@@ -1,0 +1,7 @@
+#include "battle/BattleScreens.h"
+
+namespace game {
+
+void registerBattleScreens() {}
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "hangar/HangarScreens.h"
+
+namespace game {
+
+void registerHangarScreens() {}
+
+}  // namespace game

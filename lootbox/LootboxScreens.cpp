@@ -1,0 +1,7 @@
+#include "lootbox/LootboxScreens.h"
+
+namespace game {
+
+void registerLootboxScreens() {}
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "planet/PlanetScreens.h"
+
+namespace game {
+
+void registerPlanetScreens() {}
+
+}  // namespace game
