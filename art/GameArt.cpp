@@ -1,6 +1,7 @@
 #include "art/GameArt.h"
 
 #include "art/BattleArt.h"
+#include "art/BattleMenuArt.h"
 #include "art/CounterArt.h"
 #include "art/HangarArt.h"
 #include "art/LoadingArt.h"
@@ -22,6 +23,7 @@ void registerGameArt() {
   registerSpaceshipArt();
   registerPlanetArt();
   registerBattleArt();
+  registerBattleMenuArt();
   registerHangarArt();
   registerLootboxArt();
 }

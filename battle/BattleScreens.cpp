@@ -1,7 +1,11 @@
 #include "battle/BattleScreens.h"
 
+#include "battle/contract/BattleMenuPopUps.h"
+
 namespace game {
 
-void registerBattleScreens() {}
+void registerBattleScreens() {
+  registerBattleMenuPopUps();
+}
 
 }  // namespace game

@@ -1,0 +1,22 @@
+#include "battle/contract/MenuContractBattleButton.h"
+
+#include "data/GlobalConstants.h"
+#include "data/rules/BattleStore.h"
+#include "engine/scene/GameObject.h"
+
+namespace game {
+
+void MenuContractBattleButton::awake() { registerMethod(METHOD, [this] { handleFetchableIndicator(); }); }
+
+void MenuContractBattleButton::start() { handleFetchableIndicator(); }
+
+void MenuContractBattleButton::handleFetchableIndicator() {
+  cancelInvoke(METHOD);
+  const BattleContractModel* contract = BattleStore::getBattleContract();
+  const std::uint32_t endtime = contract ? contract->endtime : 0;
+  const std::uint32_t now = GlobalConstants::getUTCTime();
+  if (engine::GameObject* indicator = fetchableIndicator.get()) indicator->setActive(endtime != 0 && now >= endtime);
+  if (endtime != 0 && now < endtime) invoke(METHOD, static_cast<float>(endtime - now));
+}
+
+}  // namespace game
