@@ -1,0 +1,110 @@
+// The small button on every planet unit: the unit's level and a bobbing sign
+// above it (one, two or three arrows when the next 1, 10 or 25 levels are
+// affordable, crossed swords at the maximum level while unit battles are
+// left). A tap opens the unit pop-up; an upgrade made there comes back
+// through onUpgrade, which refreshes the button and tells the unit.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "data/CurrencyModel.h"
+#include "engine/core/Event.h"
+#include "engine/core/Sprite.h"
+#include "engine/core/Vec2.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Handle.h"
+
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class GameController;
+class IUnitEventHandler;
+struct UnitModel;
+
+class PlanetUpgradeButton : public engine::Behaviour {
+ public:
+  // The unit views instantiate this template as their "UpgradeButton" child.
+  static constexpr const char* TEMPLATE_PATH = "Prefabs/Planet/UpgradeButton";
+  static constexpr float ANIMATION_DURATION = 1.0f;
+  static constexpr float BOB_HEIGHT = 10.0f;
+  // Levels behind the second and third arrow.
+  static constexpr int SECOND_ARROW_LEVELS = 10;
+  static constexpr int THIRD_ARROW_LEVELS = 25;
+
+  // Scene references (set by the template).
+  engine::Handle<engine::GameObject> label;
+  engine::Handle<engine::Text> levelText;
+  engine::Handle<engine::Text> labelText;
+  engine::Handle<engine::GameObject> upgradeIndicator;
+  engine::SpritePtr arrow1;
+  engine::SpritePtr arrow2;
+  engine::SpritePtr arrow3;
+  engine::SpritePtr swords;
+
+  // The label's translation.
+  void awake() override;
+  void update(float deltaTime) override;
+  void onDestroy() override;
+
+  // Called by the unit view once before its first frame. Both must outlive
+  // the button (the unit owns the button's object).
+  void initialize(UnitModel& unitModel, IUnitEventHandler& unitEventHandler);
+  // From the unit pop-up after an upgrade, with the unit's new next-level
+  // price: refreshes, then IUnitEventHandler::onUpgrade of the unit.
+  void onUpgrade(const CurrencyModel& upgradeCost);
+  // From the unit view after a won unit battle (its played count already raised).
+  void onBattleWon();
+  // The tap; also called by the unit view when the player leaves a unit battle.
+  void onUpgradeButtonClicked();
+  void onMoneyChanged(const CurrencyModel& money);
+  void onIntroductionStateChanged(int state);
+  // Whether the indicator is shown.
+  bool upgradePossible() const;
+
+  // Entry 0: the next level's price; 1: the next 10 levels; 2: the next 25
+  // (only the entries whose levels fit below the maximum level).
+  static std::vector<CurrencyModel> calculateArrowUpgradeCostSteps(const UnitModel& unitModel,
+                                                                   const CurrencyModel& upgradeCost);
+
+  const std::vector<CurrencyModel>& arrowUpgradeCosts() const { return arrowUpgradeCosts_; }
+  // 0 none, 1-3 arrows; the swords are swordsIndicatorActive().
+  int shownArrows() const { return shownArrows_; }
+  bool swordsIndicatorActive() const { return swordsIndicatorActive_; }
+  bool buttonEnabled() const { return buttonEnabled_; }
+  bool isAnimating() const { return animate_; }
+  UnitModel* unitModel() const { return unitModel_; }
+  IUnitEventHandler* unitEventHandler() const { return unitEventHandler_; }
+
+ private:
+  void displayStatus(const CurrencyModel& upgradeCost);
+  void showArrowSprite(int number);
+  void showSwordSprite();
+  void showIndicatorSprite(const engine::SpritePtr& sprite);
+  void setIndicatorShown(bool shown);
+  bool atMaxLevel() const;
+
+  IUnitEventHandler* unitEventHandler_ = nullptr;
+  UnitModel* unitModel_ = nullptr;
+  std::vector<CurrencyModel> arrowUpgradeCosts_;
+  engine::Handle<GameController> gameController_;
+  std::span<const int> milestones_;
+  engine::Handle<engine::Image> indicatorImage_;
+  bool swordsIndicatorActive_ = false;
+  bool buttonEnabled_ = true;
+  int maxBattleCount_ = 0;
+  int shownArrows_ = 0;
+  bool animate_ = false;
+  float lerpTime_ = 0.0f;
+  engine::Vec2 startPosition_{};
+  engine::Vec2 endPosition_{};
+  engine::Subscription moneySubscription_;
+  engine::Subscription introductionSubscription_;
+};
+
+}  // namespace game
