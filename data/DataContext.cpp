@@ -35,6 +35,7 @@ void DataContext::reset() {
   Database::Instance().close();
   stateSlots().clear();
   current() = Settings{};
+  engine::Random::installStreams(nullptr, nullptr);
 }
 
 void DataContext::useDatabaseFile(std::filesystem::path path) {
@@ -90,6 +91,8 @@ engine::Random& DataContext::cosmeticRandom() {
 void DataContext::setRandomStreams(engine::Random* gameplay, engine::Random* cosmetic) {
   current().gameplay = gameplay;
   current().cosmetic = cosmetic;
+  // The engine's own draws (particles) follow the same streams.
+  engine::Random::installStreams(gameplay, cosmetic);
 }
 
 const ITranslator* DataContext::translator() { return current().translator; }

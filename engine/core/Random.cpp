@@ -66,14 +66,43 @@ Vec2 Random::insideUnitCircle() {
   }
 }
 
+namespace {
+
+constexpr std::uint64_t kGameplaySeed = 0x5EED0001ull;
+constexpr std::uint64_t kCosmeticSeed = 0x5EED0002ull;
+
+struct Streams {
+  Random gameplay{kGameplaySeed};
+  Random cosmetic{kCosmeticSeed};
+  Random* installedGameplay = nullptr;
+  Random* installedCosmetic = nullptr;
+};
+
+Streams& streams() {
+  static Streams s;
+  return s;
+}
+
+}  // namespace
+
 Random& Random::gameplay() {
-  static Random r(0x5EED0001ull);
-  return r;
+  Streams& s = streams();
+  return s.installedGameplay ? *s.installedGameplay : s.gameplay;
 }
 
 Random& Random::cosmetic() {
-  static Random r(0x5EED0002ull);
-  return r;
+  Streams& s = streams();
+  return s.installedCosmetic ? *s.installedCosmetic : s.cosmetic;
+}
+
+void Random::installStreams(Random* gameplayStream, Random* cosmeticStream) {
+  streams().installedGameplay = gameplayStream;
+  streams().installedCosmetic = cosmeticStream;
+}
+
+void Random::reseedBuiltInStreams() {
+  streams().gameplay.seed(kGameplaySeed);
+  streams().cosmetic.seed(kCosmeticSeed);
 }
 
 }  // namespace engine

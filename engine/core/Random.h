@@ -1,6 +1,8 @@
 // Our own seedable generator, so results are the same with every standard
 // library. Two streams: gameplay() changes game results (battles, enemy
 // fleets), cosmetic() is for effects, so adding an effect never shifts a battle.
+// Every draw of the engine and the game goes through these two calls; a test
+// or the data context can install streams of its own in their place.
 #pragma once
 
 #include <cstdint>
@@ -26,8 +28,13 @@ class Random {
   // A uniform point inside the unit circle.
   Vec2 insideUnitCircle();
 
+  // The installed streams, or the built-in ones where none is installed.
   static Random& gameplay();
   static Random& cosmetic();
+  // The caller keeps ownership; nullptr returns to the built-in stream.
+  static void installStreams(Random* gameplay, Random* cosmetic);
+  // Puts the built-in streams back to their first draw (Engine::reset).
+  static void reseedBuiltInStreams();
 
  private:
   std::uint64_t s_[4];

@@ -33,8 +33,11 @@ class Component {
   void setEnabled(bool enabled);
   // Enabled and its object active in the hierarchy.
   bool isActiveAndEnabled() const;
-  // True from the owner's destroy() on.
+  // True from the owner's destroy() or this component's removal on.
   bool isDestroying() const { return life_->destroying; }
+  // True from GameObject::removeComponent on; the component is freed at the
+  // end of the frame and no lookup finds it meanwhile.
+  bool isRemoved() const { return removed_; }
 
   template <typename T>
   Handle<T> handle() {
@@ -51,6 +54,8 @@ class Component {
 
  protected:
   Component() = default;
+  // False for components the others of the object rely on (rect transforms).
+  virtual bool removable() const { return true; }
 
  private:
   friend class GameObject;
@@ -58,6 +63,7 @@ class Component {
   GameObject* owner_ = nullptr;
   bool enabled_ = true;
   bool awoken_ = false;  // awake() ran, so the destroy calls are due
+  bool removed_ = false;
   std::shared_ptr<Lifetime> life_ = std::make_shared<Lifetime>();
 };
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Time.h"
@@ -132,6 +133,8 @@ void Engine::reset() {
   quitRequested_ = false;
   maxDeltaTime_ = 0.25f;
   Time::reset();
+  // So two runs of the same scene in one process draw the same numbers.
+  Random::reseedBuiltInStreams();
 }
 
 }  // namespace engine

@@ -64,7 +64,8 @@ class Engine {
   bool isPaused() const;
   bool inFrame() const { return inFrame_; }
 
-  // Tests: forget scenes, stages, time and pending work.
+  // Tests: forget scenes, stages, time and pending work, and reseed the
+  // built-in random streams (installed ones are the installer's to seed).
   void reset();
 
  private:

@@ -31,7 +31,7 @@ void GameObject::attach(std::unique_ptr<Component> component) {
   if (life_->destroying) return;
   c->awoken_ = true;
   c->awake();
-  if (c->enabled_ && activeInHierarchy_ && !life_->destroying) c->onEnable();
+  if (c->enabled_ && activeInHierarchy_ && !life_->destroying && !c->removed_) c->onEnable();
 }
 
 void GameObject::setActive(bool active) {
@@ -126,18 +126,43 @@ void GameObject::markDestroying() {
   scene_->requestFlush();
   // Timers, routines and subscriptions end now, so nothing reaches the object
   // between here and the end of the frame.
-  for (auto& c : components_) {
-    c->life_->destroying = true;
-    if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
-      scene_->timers_->cancelAll(*b);
-      scene_->routines_->stopAll(*b);
-      auto subscriptions = std::move(b->subscriptions_);
-      b->subscriptions_.clear();
-      subscriptions.clear();
-    }
-  }
+  for (auto& c : components_) silence(*c);
   const auto kids = children_;
   for (GameObject* child : kids) child->markDestroying();
+}
+
+void GameObject::silence(Component& c) {
+  c.life_->destroying = true;
+  if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+    scene_->timers_->cancelAll(*b);
+    scene_->routines_->stopAll(*b);
+    auto subscriptions = std::move(b->subscriptions_);
+    b->subscriptions_.clear();
+    subscriptions.clear();
+  }
+}
+
+void GameObject::removeComponent(Component* component) {
+  if (!component) return;
+  const bool mine = std::any_of(components_.begin(), components_.end(),
+                                [component](const auto& c) { return c.get() == component; });
+  if (!mine) {
+    Log::error("removeComponent: the component does not belong to '" + name_ + "'; nothing removed");
+    return;
+  }
+  if (component->removed_) return;
+  if (!component->removable()) {
+    Log::error("removeComponent: this kind of component of '" + name_ + "' cannot be removed");
+    return;
+  }
+  component->removed_ = true;
+  const bool wasRunning = component->awoken_ && component->enabled_ && activeInHierarchy_ && !life_->destroying;
+  silence(*component);
+  scene_->queueRemoval(*component);
+  // Off before the call, so onDisable's own lookups already miss it and the
+  // end of the frame does not disable it a second time.
+  component->enabled_ = false;
+  if (wasRunning) component->onDisable();
 }
 
 }  // namespace engine

@@ -58,17 +58,21 @@ class GameObject {
     attach(std::move(component));
     return raw;
   }
+  // Lookups skip removed components, so a kind removed and added again in
+  // one frame is found as the new one.
   template <typename T>
   T* getComponent() const {
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (!c->removed_)
+        if (auto* t = dynamic_cast<T*>(c.get())) return t;
     return nullptr;
   }
   template <typename T>
   std::vector<T*> getComponents() const {
     std::vector<T*> out;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+      if (!c->removed_)
+        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
     return out;
   }
   // Depth first, this object first; includeInactive as in the usual engines.
@@ -86,7 +90,25 @@ class GameObject {
       if (auto* t = o->getComponent<T>()) return t;
     return nullptr;
   }
+  // Every attached component in the order of adding, removed ones included
+  // until the end of the frame (Component::isRemoved tells them).
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+  // Deferred like destroy(): the component stops at once (onDisable when it
+  // was active and enabled, its named timers cancelled, its routines stopped,
+  // its subscriptions ended, isDestroying() true, lookups no longer find it);
+  // onDestroy and freeing follow at the end of the frame. A component of
+  // another object, one already removed, or a RectTransform (the element's
+  // other components rely on it) is refused with a log line.
+  void removeComponent(Component* component);
+  // Removes the first live T; false when there is none.
+  template <typename T>
+  bool removeComponent() {
+    T* t = getComponent<T>();
+    if (!t) return false;
+    removeComponent(t);
+    return true;
+  }
 
   // Deferred: marks this object and its children; destroy calls and freeing
   // happen at the end of the frame.
@@ -107,6 +129,8 @@ class GameObject {
   // onEnable/onDisable where it changed.
   void refreshActive(bool parentActive);
   void markDestroying();
+  // Ends a component's timers, routines and subscriptions and marks it.
+  void silence(Component& component);
 
   Scene* scene_;
   std::string name_;

@@ -34,6 +34,26 @@ void RoutineScheduler::resume(detail::RoutineState& s) {
   if (s.stopped) stopState(s);
 }
 
+bool RoutineScheduler::testCondition(detail::RoutineState& s) {
+  if (!s.condition) return true;
+  // The condition may stop its own routine (directly, or by destroying or
+  // deactivating the owner). Held here and with the routine marked as
+  // executing, neither the closure nor the frame it may point into goes
+  // while it runs.
+  std::function<bool()> condition = std::move(s.condition);
+  s.condition = nullptr;
+  s.executing = true;
+  const bool ready = condition();
+  s.executing = false;
+  if (!s.stopped) {
+    s.condition = std::move(condition);
+    return ready;
+  }
+  condition = nullptr;  // before the frame, which its captures may point into
+  s.routine = Routine();
+  return false;
+}
+
 void RoutineScheduler::stopState(detail::RoutineState& s) {
   s.stopped = true;
   s.owner = nullptr;
@@ -85,7 +105,7 @@ void RoutineScheduler::step(double gameTime, double realTime) {
       case detail::RoutineWait::NextFrame: ready = true; break;
       case detail::RoutineWait::GameTime: ready = gameTime >= s->due; break;
       case detail::RoutineWait::RealTime: ready = realTime >= s->due; break;
-      case detail::RoutineWait::Condition: ready = !s->condition || s->condition(); break;
+      case detail::RoutineWait::Condition: ready = testCondition(*s); break;
     }
     // The condition may have destroyed the owner or stopped the routine.
     if (ready && !s->stopped && !s->owner->isDestroying()) resume(*s);

@@ -52,6 +52,8 @@ class RoutineScheduler {
  private:
   void resume(detail::RoutineState& state);
   void stopState(detail::RoutineState& state);
+  // Runs a WaitUntil condition; false once the condition stopped the routine.
+  bool testCondition(detail::RoutineState& state);
 
   std::vector<std::unique_ptr<detail::RoutineState>> states_;
   std::uint64_t pass_ = 0;

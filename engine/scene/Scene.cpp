@@ -147,8 +147,10 @@ void Scene::runDestroyCalls(GameObject* object) {
   const bool wasActive = object->activeInHierarchy_;
   for (std::size_t i = 0; i < object->components_.size(); ++i) {
     Component* c = object->components_[i].get();
-    if (!c->awoken_) continue;
+    // A removed component gets its destroy call from the removal pass.
+    if (!c->awoken_ || c->removed_) continue;
     if (wasActive && c->enabled_) c->onDisable();
+    c->awoken_ = false;
     c->onDestroy();
   }
   // Parent first, then the children in sibling order.
@@ -159,9 +161,11 @@ void Scene::runDestroyCalls(GameObject* object) {
 void Scene::flushDestroyed() {
   if (!flushRequested_) return;
   StageGuard guard(stageDepth_);
-  // A destroy call may destroy further objects; they go in the same flush.
+  // A destroy call may destroy further objects or remove components; they go
+  // in the same flush.
   while (flushRequested_) {
     flushRequested_ = false;
+    runRemovalCalls();
     for (std::size_t i = 0; i < objects_.size(); ++i) {
       GameObject* o = objects_[i].get();
       if (!o->isDestroying() || o->destroyCallsDone_) continue;
@@ -170,7 +174,44 @@ void Scene::flushDestroyed() {
       runDestroyCalls(top);
     }
   }
+  freeRemovedComponents();
   freeObjects();
+}
+
+void Scene::queueRemoval(Component& component) {
+  removals_.push_back(&component);
+  requestFlush();
+}
+
+void Scene::runRemovalCalls() {
+  // By index: an onDestroy may remove further components.
+  for (std::size_t i = 0; i < removals_.size(); ++i) {
+    Component* c = removals_[i];
+    // Awoken components get their destroy call once; the object's own
+    // destroy calls no longer see them, as they leave its list below.
+    if (c->awoken_) {
+      c->awoken_ = false;
+      c->onDestroy();
+    }
+  }
+}
+
+void Scene::freeRemovedComponents() {
+  if (removals_.empty()) return;
+  auto removals = std::move(removals_);
+  removals_.clear();
+  std::vector<std::unique_ptr<Component>> freed;
+  for (Component* c : removals) {
+    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+      std::erase(behaviours_, b);
+      std::erase(pendingStarts_, b);
+    }
+    auto& list = c->owner_->components_;
+    for (auto& owned : list)
+      if (owned.get() == c) freed.push_back(std::move(owned));
+    std::erase_if(list, [](const auto& owned) { return !owned; });
+  }
+  freed.clear();
 }
 
 void Scene::freeObjects() {
@@ -239,6 +280,7 @@ void Scene::destroyAll() {
     o->destroyCallsDone_ = true;
   }
   flushRequested_ = false;
+  freeRemovedComponents();
   freeObjects();
   routines_->clear();
   timers_->clear();

@@ -74,6 +74,10 @@ class Scene {
   void requestFlush() { flushRequested_ = true; }
   void runDestroyCalls(GameObject* object);
   void freeObjects();
+  void queueRemoval(Component& component);
+  // Destroy calls of the removed components, then their freeing.
+  void runRemovalCalls();
+  void freeRemovedComponents();
 
   int buildIndex_;
   std::uint64_t nextCreationIndex_ = 0;
@@ -83,6 +87,7 @@ class Scene {
   std::vector<Behaviour*> pendingStarts_;
   std::vector<Behaviour*> startWork_;
   std::vector<Behaviour*> startKept_;
+  std::vector<Component*> removals_;  // removed components not yet freed, in removal order
   std::unique_ptr<TimerQueue> timers_;
   std::unique_ptr<RoutineScheduler> routines_;
   bool flushRequested_ = false;

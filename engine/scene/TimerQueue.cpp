@@ -29,10 +29,16 @@ void TimerQueue::schedule(Behaviour& owner, std::string_view name, double now, f
   ++live_;
   owner.timerSlots_.push_back(slot);
   const double delay = (std::isnan(delaySeconds) || delaySeconds < 0.0f) ? 0.0 : delaySeconds;
-  push(now + delay, slot);
+  push(micros(now) + micros(delay), slot);
 }
 
-void TimerQueue::push(double due, std::uint32_t slot) {
+std::int64_t TimerQueue::micros(double seconds) {
+  // Far beyond any game session; keeps the conversion defined for an infinite delay.
+  constexpr double kLongest = 1e12;
+  return std::llround(std::min(seconds, kLongest) * 1e6);
+}
+
+void TimerQueue::push(std::int64_t due, std::uint32_t slot) {
   heap_.push_back(Entry{due, nextSequence_++, slot, slots_[slot].generation});
   std::push_heap(heap_.begin(), heap_.end(), Later{});
 }
@@ -84,8 +90,9 @@ void TimerQueue::fireDue(double now) {
   // Timers made during this call (a callback scheduling one, a repeating
   // timer's next turn) wait for the next frame.
   const std::uint64_t firstNew = nextSequence_;
+  const std::int64_t nowMicros = micros(now);
   deferred_.clear();
-  while (!heap_.empty() && heap_.front().due <= now) {
+  while (!heap_.empty() && heap_.front().due <= nowMicros) {
     std::pop_heap(heap_.begin(), heap_.end(), Later{});
     const Entry e = heap_.back();
     heap_.pop_back();
@@ -109,7 +116,7 @@ void TimerQueue::fireDue(double now) {
     if (s.repeating) {
       // From the due time, not from now, so a repeating timer keeps its beat.
       const double step = s.repeatSeconds > 0.0f ? s.repeatSeconds : 0.0;
-      push(e.due + step, e.slot);
+      push(e.due + micros(step), e.slot);
     } else {
       freeSlot(e.slot);
     }

@@ -2,6 +2,10 @@
 // only looks at timers that are due (a heap ordered by due time, then by
 // creation), and so a cancelled timer can never fire: every heap entry names
 // its slot and the slot's generation, and a slot is bumped when it is freed.
+// A repeating timer's next turn counts as created when it is re-armed.
+// Due times are whole microseconds of game time: single-precision delays
+// that are meant to meet (0.1 + 0.2 and 0.3) then tie exactly and fall back
+// on creation order instead of on rounding.
 #pragma once
 
 #include <cstdint>
@@ -38,7 +42,7 @@ class TimerQueue {
     std::uint32_t generation = 0;
   };
   struct Entry {
-    double due;
+    std::int64_t due;  // microseconds
     std::uint64_t sequence;
     std::uint32_t slot;
     std::uint32_t generation;
@@ -49,7 +53,8 @@ class TimerQueue {
     }
   };
 
-  void push(double due, std::uint32_t slot);
+  void push(std::int64_t due, std::uint32_t slot);
+  static std::int64_t micros(double seconds);
   void freeSlot(std::uint32_t slot);
   void compactIfStale();
 

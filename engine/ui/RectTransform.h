@@ -96,6 +96,9 @@ class RectTransform : public Component {
   // it for each canvas so that screen-size changes reach every Transform.
   void syncTransforms();
 
+ protected:
+  bool removable() const override { return false; }
+
  private:
   bool isRootCanvas() const;
   // The point the anchored position is measured from, in the parent's space.

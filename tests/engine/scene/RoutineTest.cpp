@@ -258,6 +258,44 @@ TEST_F(Routines, ConditionOwningStateResumesWhenItTurnsTrue) {
   EXPECT_EQ(steps, (Steps{"shared:done"}));
 }
 
+// A condition that ends its own wait while it runs (destroying its owner,
+// deactivating it, stopping the routine) then still reads what it owns: the
+// closure and the routine's frame must outlive the call.
+TEST_F(Routines, ConditionThatEndsItsOwnRoutineRunsToItsEnd) {
+  enum class Ends { DestroysOwner, DeactivatesOwner, StopsRoutine };
+  for (Ends how : {Ends::DestroysOwner, Ends::DeactivatesOwner, Ends::StopsRoutine}) {
+    SCOPED_TRACE(static_cast<int>(how));
+    steps.clear();
+    Host* h = make();
+    Handle<GameObject> object = h->gameObject().handle();
+    RoutineHandle handle;
+    struct Local {
+      static Routine run(Host* host, Ends how, RoutineHandle* self, Steps* steps) {
+        FrameProbe probe{steps, "frame"};
+        const std::string label = std::string(64, 'c') + "-read";
+        auto text = std::make_shared<std::string>(std::string(64, 'o') + "-owned");
+        auto cond = [host, how, self, steps, text, &label] {
+          if (how == Ends::DestroysOwner) host->gameObject().destroy();
+          if (how == Ends::DeactivatesOwner) host->gameObject().setActive(false);
+          if (how == Ends::StopsRoutine) host->stopRoutine(*self);
+          steps->push_back(*text + "/" + label);
+          return false;
+        };
+        co_await WaitUntil{cond};
+        steps->push_back("resumed");
+      }
+    };
+    handle = h->startRoutine(Local::run(h, how, &handle, &steps));
+    stepFrames(2);
+    const std::string read = std::string(64, 'o') + "-owned/" + std::string(64, 'c') + "-read";
+    EXPECT_EQ(steps, (Steps{read, "frame:freed"}));
+    EXPECT_FALSE(handle.running());
+    EXPECT_EQ(scene().runningRoutineCount(), 0u);
+    if (GameObject* o = object.get()) o->destroy();
+    stepFrame();
+  }
+}
+
 TEST_F(Routines, OwnerDestroyedFromInsideItsOwnStep) {
   Host* h = make();
   RoutineHandle r = h->startRoutine(h->selfDestroying());

@@ -53,6 +53,40 @@ TEST_F(Timers, FireInDueOrderThenCreationOrder) {
   EXPECT_EQ(fired, (Fired{"a.z@1", "b.x@2", "a.y@2", "a.x@3", "b.y@3"}));
 }
 
+// A repeating timer's next turn counts as made when it is re-armed, so a
+// timer scheduled before that for the same moment fires first, whichever
+// was invoked first.
+// Nominally equal due times count as a tie even where the single-precision
+// delays add up to slightly different doubles (0.1 + 0.2 against 0.3).
+TEST_F(Timers, RepeatingTimerReArmedAtATieFiresAfterTheOlderTimer) {
+  struct Case {
+    const char* name;
+    bool repeatingInvokedFirst;
+    float first, repeat, other, frame;
+  };
+  for (const Case& c : {Case{"exact sums, repeating first", true, 0.25f, 0.5f, 0.75f, 0.25f},
+                        Case{"exact sums, other first", false, 0.25f, 0.5f, 0.75f, 0.25f},
+                        Case{"rounded sums, repeating first", true, 0.1f, 0.2f, 0.3f, 0.1f},
+                        Case{"rounded sums, other first", false, 0.1f, 0.2f, 0.3f, 0.1f}}) {
+    SCOPED_TRACE(c.name);
+    fired.clear();
+    Ticker* a = make("a");
+    a->add("beat");
+    a->add("once");
+    setFrameTime(c.frame);
+    // beat: due after one frame and re-armed then for frame 3; once: made
+    // now for frame 3, so before beat's second turn was armed.
+    if (c.repeatingInvokedFirst) a->invokeRepeating("beat", c.first, c.repeat);
+    a->invoke("once", c.other);
+    if (!c.repeatingInvokedFirst) a->invokeRepeating("beat", c.first, c.repeat);
+    const auto at = [first = Time::frameCount()](int frame) { return "@" + std::to_string(first + frame); };
+    stepFrames(3);
+    EXPECT_EQ(fired, (Fired{"a.beat" + at(1), "a.once" + at(3), "a.beat" + at(3)}));
+    a->gameObject().destroy();
+    stepFrame();
+  }
+}
+
 TEST_F(Timers, FiresOnTheFirstFrameAtOrAfterItsDueTime) {
   Ticker* a = make("a");
   a->add("t");
