@@ -17,6 +17,27 @@ void Image::setNativeSize() {
 }
 
 std::vector<ImageQuad> Image::quads() const {
+  std::vector<ImageQuad> out = unflippedQuads();
+  if (!flipX_ && !flipY_) return out;
+  // Mirrored about the rectangle's centre, each piece showing its source
+  // mirrored, so the element's placement and its children stay as they are.
+  const Rect r = rectTransform().rect();
+  for (ImageQuad& q : out) {
+    if (flipX_) {
+      q.local.x = 2.0f * r.x + r.width - (q.local.x + q.local.width);
+      q.source.x += q.source.width;
+      q.source.width = -q.source.width;
+    }
+    if (flipY_) {
+      q.local.y = 2.0f * r.y + r.height - (q.local.y + q.local.height);
+      q.source.y += q.source.height;
+      q.source.height = -q.source.height;
+    }
+  }
+  return out;
+}
+
+std::vector<ImageQuad> Image::unflippedQuads() const {
   Rect r = rectTransform().rect();
   const Rect src = sprite_ ? sprite_->rect : Rect{};
   std::vector<ImageQuad> out;

@@ -41,6 +41,15 @@ class Image : public Graphic {
   // Sizes the element to the sprite's pixel size (one reference unit per pixel).
   void setNativeSize();
 
+  // Mirror the picture inside the rectangle (bullets flying left). Only the
+  // picture turns: the Transform, the children (a bullet's trail) and any
+  // collider stay as they are. A mirrored piece has a negative source width
+  // or height.
+  bool flipX() const { return flipX_; }
+  void setFlipX(bool flip) { flipX_ = flip; }
+  bool flipY() const { return flipY_; }
+  void setFlipY(bool flip) { flipY_ = flip; }
+
   std::vector<ImageQuad> quads() const;
 
  private:
@@ -50,6 +59,10 @@ class Image : public Graphic {
   int fillOrigin_ = 0;
   float fillAmount_ = 1.0f;
   bool preserveAspect_ = false;
+  bool flipX_ = false;
+  bool flipY_ = false;
+
+  std::vector<ImageQuad> unflippedQuads() const;
 };
 
 }  // namespace engine

@@ -77,6 +77,57 @@ TEST_F(ImageTest, FilledCropsAlongItsAxis) {
   EXPECT_EQ(img->fillAmount(), 1.0f);
 }
 
+TEST_F(ImageTest, FlipsMirrorThePiecesInsideTheRectangleAndLeaveTheElementAlone) {
+  struct Case {
+    const char* name;
+    bool flipX, flipY;
+    Image::Type type;
+    Rect local, source;  // the first piece
+  };
+  // A 200x100 element with its pivot at the lower left quarter, a 40x20 sprite.
+  const Case cases[] = {
+      {"simple, x", true, false, Image::Type::Simple, {-50, -25, 200, 100}, {40, 0, -40, 20}},
+      {"simple, y", false, true, Image::Type::Simple, {-50, -25, 200, 100}, {0, 20, 40, -20}},
+      {"simple, both", true, true, Image::Type::Simple, {-50, -25, 200, 100}, {40, 20, -40, -20}},
+      // A quarter filled from the left shows, mirrored, on the right.
+      {"filled, x", true, false, Image::Type::Filled, {100, -25, 50, 100}, {10, 0, -10, 20}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Image* img = imageElement("I", {200, 100});
+    img->rectTransform().setPivot({0.25f, 0.25f});
+    img->setSprite(spriteOf(40, 20));
+    img->setType(c.type);
+    img->setFillAmount(0.25f);
+    GameObject* trail = scene().createObject("Trail", &img->gameObject());
+    trail->transform().setLocalPosition({-30.0f, 0.0f});
+    const Vec2 trailBefore = trail->transform().position();
+    img->setFlipX(c.flipX);
+    img->setFlipY(c.flipY);
+    auto q = img->quads();
+    ASSERT_EQ(q.size(), 1u);
+    expectRectNear(q[0].local, c.local);
+    expectRectNear(q[0].source, c.source);
+    // The element and its children are not mirrored.
+    expectNear(trail->transform().position(), trailBefore);
+    EXPECT_FALSE(img->gameObject().transform().mirrored());
+    img->gameObject().destroy();
+  }
+}
+
+TEST_F(ImageTest, FlippedSlicedImageKeepsEachBorderOnItsMirroredSide) {
+  Image* img = imageElement("I", {300, 100});
+  img->setSprite(spriteOf(30, 30, 10));
+  img->setType(Image::Type::Sliced);
+  img->setFlipX(true);
+  auto q = img->quads();
+  ASSERT_EQ(q.size(), 9u);
+  // The picture's bottom-left corner now sits at the bottom right, mirrored.
+  expectRectNear(q[0].local, {140, -50, 10, 10});
+  expectRectNear(q[0].source, {10, 20, -10, 10});
+  expectRectNear(q[4].local, {-140, -40, 280, 80});
+}
+
 TEST_F(ImageTest, RawImageUvRectSelectsPixels) {
   RectTransform* rt = element("R", {10, 10});
   auto* raw = rt->gameObject().addComponent<RawImage>();
