@@ -165,8 +165,6 @@ void GameScenes::buildMainScene(Scene& scene) {
   MainSceneLayout layout;
   layout.scene = &scene;
   layout.planetRoot = scene.createObject("PlanetMap");
-  layout.bullets = scene.createObject("Bullets");
-  layout.bullets->setTag(GlobalConstants::TAG_BULLETS);
 
   GameObject* canvas = addCanvas(scene, "MainCanvas");
   canvas->setTag(GlobalConstants::TAG_MAINCANVAS);
@@ -174,6 +172,11 @@ void GameScenes::buildMainScene(Scene& scene) {
   layout.menuLayer = layer(scene, "MenuLayer", canvas);
   layout.fullscreenMenu = layer(scene, "FullscreenMenu", canvas);
   layout.fullscreenMenu->setTag(GlobalConstants::TAG_FULLSCREENMENU);
+  // Bullets fly in screen pixels above the battle (which lives in the
+  // full-screen menu) and meet the ships' outlines where both are drawn.
+  layout.bullets = layer(scene, "Bullets", canvas);
+  layout.bullets->addComponent<engine::Canvas>()->setScaleMode(engine::Canvas::ScaleMode::ConstantPixelSize);
+  layout.bullets->setTag(GlobalConstants::TAG_BULLETS);
   layout.currencyAnimationLayer = layer(scene, "CurrencyAnimationLayer", canvas);
   layout.popUpLayer = layer(scene, "PopUpLayer", canvas);
   PopUpController::create(*layout.popUpLayer);

@@ -18,25 +18,27 @@ void Collider2D::onDisable() { Physics2D::endPairsOf(*this); }
 
 void Collider2D::onDestroy() { Physics2D::endPairsOf(*this); }
 
-std::vector<Collider2D::Path> Collider2D::worldPaths() const {
+Affine2 Collider2D::physicsMatrix() const { return Physics2D::physicsMatrixOf(gameObject()); }
+
+std::vector<Collider2D::Path> Collider2D::physicsPaths() const {
   std::vector<Path> paths = localPaths();
-  const Affine2 m = gameObject().transform().worldMatrix();
+  const Affine2 m = physicsMatrix();
   for (auto& path : paths)
     for (auto& p : path) p = m.apply(p);
   return paths;
 }
 
-Rect Collider2D::bounds() const { return PolygonMath::bounds(worldPaths()); }
+Rect Collider2D::bounds() const { return PolygonMath::bounds(physicsPaths()); }
 
-bool Collider2D::overlapPoint(Vec2 worldPoint) const {
-  for (const auto& path : worldPaths())
-    if (PolygonMath::contains(path, worldPoint)) return true;
+bool Collider2D::overlapPoint(Vec2 point) const {
+  for (const auto& path : physicsPaths())
+    if (PolygonMath::contains(path, point)) return true;
   return false;
 }
 
 bool Collider2D::overlaps(const Collider2D& other) const {
-  const auto mine = worldPaths();
-  const auto theirs = other.worldPaths();
+  const auto mine = physicsPaths();
+  const auto theirs = other.physicsPaths();
   for (const auto& a : mine)
     for (const auto& b : theirs)
       if (PolygonMath::polygonsOverlap(a, b)) return true;

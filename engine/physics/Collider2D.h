@@ -1,8 +1,14 @@
 // Base of the 2D colliders. A collider's outline lives in its object's local
-// space (moved by `offset`) and is carried into the world through the whole
-// parent chain: position, rotation, scale and mirror. Colliders register with
-// the physics world when created and leave it when destroyed; the world's
+// space (moved by `offset`) and is carried into the physics space through the
+// whole parent chain: position, rotation, scale and mirror. Colliders register
+// with the physics world when created and leave it when destroyed; the world's
 // overlap pass raises trigger enter and exit (see TriggerListener).
+//
+// One physics space for every collider, query and hit: screen pixels, origin
+// bottom-left, y up (the space of Input, the draw list and canvas elements).
+// An object under a canvas is there already (its Transform's world space is
+// screen pixels); any other object is carried through the main camera. So two
+// colliders meet exactly where they are drawn, at every screen size.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +16,7 @@
 
 #include "engine/core/Vec2.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Transform.h"
 
 namespace engine {
 
@@ -28,13 +35,15 @@ class Collider2D : public Component {
 
   // The closed outlines in the object's local space, offset applied.
   virtual std::vector<Path> localPaths() const = 0;
-  // The same outlines in world space.
-  std::vector<Path> worldPaths() const;
-  // World axis-aligned bounds of the outline (empty rect without one).
+  // The object's local space to the physics space.
+  Affine2 physicsMatrix() const;
+  // The outlines in the physics space.
+  std::vector<Path> physicsPaths() const;
+  // Axis-aligned bounds of the outline in the physics space (empty rect without one).
   Rect bounds() const;
-  // True when the world point lies inside (or on) the outline.
-  bool overlapPoint(Vec2 worldPoint) const;
-  // True when the two outlines overlap in the world now (touching counts).
+  // True when the point (physics space) lies inside (or on) the outline.
+  bool overlapPoint(Vec2 point) const;
+  // True when the two outlines overlap now (touching counts).
   bool overlaps(const Collider2D& other) const;
 
   // The body on this object or the nearest one above it; null without one.

@@ -14,6 +14,8 @@
 #include "engine/physics/TriggerListener.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Canvas.h"
 
 namespace engine {
 namespace {
@@ -140,6 +142,15 @@ void Physics2D::ensureStageRegistered() {
   Engine::instance().addStage(FrameStage::Physics, [token](float) { Physics2D::runTriggerPass(); });
 }
 
+Affine2 Physics2D::physicsMatrixOf(const GameObject& object) {
+  const Affine2 world = object.transform().worldMatrix();
+  if (object.getComponentInParent<Canvas>()) return world;
+  const Camera* camera = Camera::main();
+  return camera ? camera->worldToScreenMatrix() * world : world;
+}
+
+Vec2 Physics2D::toPhysicsSpace(const GameObject& object, Vec2 local) { return physicsMatrixOf(object).apply(local); }
+
 void Physics2D::runTriggerPass() {
   World& w = world();
 
@@ -148,7 +159,7 @@ void Physics2D::runTriggerPass() {
   parts.reserve(w.colliders.size());
   for (Collider2D* c : w.colliders) {
     if (!c->takesPart()) continue;
-    Participant p{c, &c->gameObject(), c->attachedRigidbody(), c->worldPaths(), {}};
+    Participant p{c, &c->gameObject(), c->attachedRigidbody(), c->physicsPaths(), {}};
     if (p.paths.empty()) continue;
     p.box = PolygonMath::bounds(p.paths);
     parts.push_back(std::move(p));
@@ -221,7 +232,7 @@ std::vector<RaycastHit2D> Physics2D::raycastAll(Vec2 origin, Vec2 direction, flo
   for (Collider2D* c : world().colliders) {
     if (!c->takesPart()) continue;
     std::optional<PolygonMath::RayHit> best;
-    for (const auto& path : c->worldPaths()) {
+    for (const auto& path : c->physicsPaths()) {
       auto hit = PolygonMath::raycast(path, origin, dir, distance);
       if (hit && (!best || hit->distance < best->distance)) best = hit;
     }

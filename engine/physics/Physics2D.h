@@ -1,5 +1,8 @@
 // The 2D physics world: every live collider, the trigger pairs that overlap,
-// and the queries. The overlap pass runs once a frame as the engine's physics
+// and the queries, all in the one physics space: screen pixels, origin
+// bottom-left, y up (see Collider2D). Positions of objects under a canvas are
+// in that space as they are; toPhysicsSpace carries a world object's point
+// there through the main camera. The overlap pass runs once a frame as the engine's physics
 // stage (registered when the first collider is made, and again after the
 // engine was reset). Pairs are colliders of different objects and bodies, at
 // least one of them a trigger, both taking part; enter and exit are raised
@@ -12,10 +15,12 @@
 
 #include "engine/core/Vec2.h"
 #include "engine/physics/RaycastHit2D.h"
+#include "engine/scene/Transform.h"
 
 namespace engine {
 
 class Collider2D;
+class GameObject;
 
 class Physics2D {
  public:
@@ -30,6 +35,9 @@ class Physics2D {
   // Colliders whose outline holds the point, in creation order.
   static std::vector<Collider2D*> overlapPointAll(Vec2 point);
 
+  // The object's local space to the physics space, and one point of it.
+  static Affine2 physicsMatrixOf(const GameObject& object);
+  static Vec2 toPhysicsSpace(const GameObject& object, Vec2 local = {});
   // The overlap pass; the physics stage calls it once a frame.
   static void runTriggerPass();
   // Registers the physics stage with the engine unless it already is.

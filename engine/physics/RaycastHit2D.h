@@ -14,7 +14,7 @@ struct RaycastHit2D {
   Handle<Collider2D> collider;  // empty once the collider is gone
   Vec2 point{};
   Vec2 normal{};
-  float distance = 0.0f;  // world units from the origin
+  float distance = 0.0f;  // pixels from the origin
   float fraction = 0.0f;  // distance / the ray's length (0 for an endless ray)
 
   explicit operator bool() const { return static_cast<bool>(collider); }

@@ -70,6 +70,8 @@ struct WorldItems {
 
 void collectWorld(const GameObject& object, WorldItems& items) {
   if (!object.activeSelf() || object.isDestroying()) return;
+  // A canvas below a world object is drawn with the canvases.
+  if (object.getComponent<Canvas>()) return;
   for (const auto& c : object.components()) {
     if (!c->enabled()) continue;
     if (const auto* s = dynamic_cast<const SpriteRenderer*>(c.get())) {
@@ -79,21 +81,6 @@ void collectWorld(const GameObject& object, WorldItems& items) {
     }
   }
   for (const GameObject* child : object.children()) collectWorld(*child, items);
-}
-
-// World units -> screen pixels, read off the camera's own mapping so the two never disagree.
-Affine2 cameraMatrix(const Camera& camera) {
-  const Vec2 o = camera.worldToScreenPoint({0.0f, 0.0f});
-  const Vec2 ex = camera.worldToScreenPoint({1.0f, 0.0f}) - o;
-  const Vec2 ey = camera.worldToScreenPoint({0.0f, 1.0f}) - o;
-  Affine2 m;
-  m.a = ex.x;
-  m.b = ex.y;
-  m.c = ey.x;
-  m.d = ey.y;
-  m.tx = o.x;
-  m.ty = o.y;
-  return m;
 }
 
 void addParticles(const ParticleSystem& system, const Affine2& view, DrawList& list) {
@@ -177,31 +164,56 @@ void addTextRuns(const TextLayout& layout, const Affine2& m, Vec2 shift, const C
   }
 }
 
-void addGraphics(const GameObject& object, const MotionLook& look, DrawList& list) {
+// Text and images, with the shadow the object carries drawn underneath.
+void addGraphic(const Graphic& graphic, const MotionLook& look, DrawList& list) {
+  const GameObject& object = graphic.gameObject();
+  const Affine2 m = translation(look.offset) * graphic.rectTransform().worldMatrix();
+  const Shadow* shadow = nullptr;
+  if (const auto* s = object.getComponent<Shadow>(); s && s->enabled()) shadow = s;
+  if (const auto* text = dynamic_cast<const Text*>(&graphic)) {
+    const Color tint = multiply(text->tint(), look.tint);
+    const TextLayout& layout = text->layout();
+    if (shadow) {
+      const Color sc = shadow->color();
+      addTextRuns(layout, m, shadow->distance(), &sc, tint, list);
+    }
+    addTextRuns(layout, m, {}, nullptr, tint, list);
+  } else if (const auto* image = dynamic_cast<const Image*>(&graphic)) {
+    const Color color = multiply(graphic.drawColor(), look.tint);
+    if (shadow) {
+      const Color sc = shadow->color();
+      addImage(*image, m * translation(shadow->distance()), {sc.r, sc.g, sc.b, sc.a * color.a}, list);
+    }
+    addImage(*image, m, color, list);
+  } else if (const auto* raw = dynamic_cast<const RawImage*>(&graphic)) {
+    addRawImage(*raw, m, multiply(graphic.drawColor(), look.tint), list);
+  }
+}
+
+void addSpriteRenderer(const SpriteRenderer& s, const Affine2& view, DrawList& list) {
+  const MotionLook look = motionLook(s.gameObject());
+  const Affine2 m = view * translation(look.offset) * s.gameObject().transform().worldMatrix();
+  list.addSprite(*s.sprite, m, multiply(s.color, look.tint), s.flipX, s.flipY);
+}
+
+// Everything an object under a canvas draws, in the order its components
+// were added. The canvas's world space is screen pixels, so effects and
+// sprites there need no camera.
+void addDrawables(const GameObject& object, DrawList& list) {
+  const Affine2 screen;  // canvas world units are screen pixels
+  bool looked = false;
+  MotionLook look;
   for (const auto& c : object.components()) {
     if (!c->enabled()) continue;
-    const auto* graphic = dynamic_cast<const Graphic*>(c.get());
-    if (!graphic) continue;
-    const Affine2 m = translation(look.offset) * graphic->rectTransform().worldMatrix();
-    const Shadow* shadow = nullptr;
-    if (const auto* s = object.getComponent<Shadow>(); s && s->enabled()) shadow = s;
-    if (const auto* text = dynamic_cast<const Text*>(graphic)) {
-      const Color tint = multiply(text->tint(), look.tint);
-      const TextLayout& layout = text->layout();
-      if (shadow) {
-        const Color sc = shadow->color();
-        addTextRuns(layout, m, shadow->distance(), &sc, tint, list);
-      }
-      addTextRuns(layout, m, {}, nullptr, tint, list);
-    } else if (const auto* image = dynamic_cast<const Image*>(graphic)) {
-      const Color color = multiply(graphic->drawColor(), look.tint);
-      if (shadow) {
-        const Color sc = shadow->color();
-        addImage(*image, m * translation(shadow->distance()), {sc.r, sc.g, sc.b, sc.a * color.a}, list);
-      }
-      addImage(*image, m, color, list);
-    } else if (const auto* raw = dynamic_cast<const RawImage*>(graphic)) {
-      addRawImage(*raw, m, multiply(graphic->drawColor(), look.tint), list);
+    if (const auto* graphic = dynamic_cast<const Graphic*>(c.get())) {
+      if (!looked) look = motionLook(object), looked = true;
+      addGraphic(*graphic, look, list);
+    } else if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(c.get())) {
+      if (sprite->sprite) addSpriteRenderer(*sprite, screen, list);
+    } else if (const auto* ps = dynamic_cast<const ParticleSystem*>(c.get())) {
+      addParticles(*ps, screen, list);
+    } else if (const auto* ld = dynamic_cast<const LineDrawer*>(c.get())) {
+      addLine(*ld, screen, list);
     }
   }
 }
@@ -218,7 +230,9 @@ void addCaret(const TextInput& input, DrawList& list) {
 
 void addElement(const GameObject& object, DrawList& list) {
   if (!object.activeSelf() || object.isDestroying()) return;
-  addGraphics(object, motionLook(object), list);
+  // A switched-off nested canvas hides what it holds.
+  if (const Canvas* nested = object.getComponent<Canvas>(); nested && !nested->enabled()) return;
+  addDrawables(object, list);
   const RectMask* mask = object.getComponent<RectMask>();
   const bool clips = mask && mask->enabled();
   if (clips) list.pushClip(mask->screenRect());
@@ -236,17 +250,12 @@ void DrawListBuilder::build(Scene& scene, DrawList& list) {
   const Camera* camera = Camera::main();
   if (camera && &camera->gameObject().scene() == &scene) {
     list.background = camera->backgroundColor();
-    const Affine2 view = cameraMatrix(*camera);
+    const Affine2 view = camera->worldToScreenMatrix();
     WorldItems items;
-    for (const GameObject* root : scene.roots())
-      if (!root->getComponent<Canvas>()) collectWorld(*root, items);
+    for (const GameObject* root : scene.roots()) collectWorld(*root, items);
     std::stable_sort(items.sprites.begin(), items.sprites.end(),
                      [](const SpriteRenderer* a, const SpriteRenderer* b) { return a->sortingOrder < b->sortingOrder; });
-    for (const SpriteRenderer* s : items.sprites) {
-      const MotionLook look = motionLook(s->gameObject());
-      const Affine2 m = view * translation(look.offset) * s->gameObject().transform().worldMatrix();
-      list.addSprite(*s->sprite, m, multiply(s->color, look.tint), s->flipX, s->flipY);
-    }
+    for (const SpriteRenderer* s : items.sprites) addSpriteRenderer(*s, view, list);
     for (const Component* c : items.effects) {
       if (const auto* ps = dynamic_cast<const ParticleSystem*>(c)) addParticles(*ps, view, list);
       else if (const auto* ld = dynamic_cast<const LineDrawer*>(c)) addLine(*ld, view, list);

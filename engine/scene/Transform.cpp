@@ -53,7 +53,7 @@ Affine2 Affine2::trs(Vec2 position, float rotationDegrees, Vec2 scale, bool mirr
 }
 
 Affine2 Transform::localMatrix() const {
-  return Affine2::trs(localPosition_, localRotation_, localScale_, mirrored_);
+  return Affine2::trs(localPosition_, localRotation_, localScale_ * unitScale_, mirrored_);
 }
 
 Affine2 Transform::worldMatrix() const {
@@ -92,7 +92,7 @@ void Transform::setWorldMatrix(const Affine2& world) {
   // Signed x scale along the rotated x axis: negative means a flip.
   const float signedX = local.a * std::cos(theta) + local.b * std::sin(theta);
   localRotation_ = theta * kRadToDeg;
-  localScale_ = {mirrored_ ? -signedX : signedX, sy};
+  localScale_ = Vec2{mirrored_ ? -signedX : signedX, sy} / unitScale_;
 }
 
 Vec2 Transform::inverseTransformPoint(Vec2 world) const { return worldMatrix().inverse().apply(world); }

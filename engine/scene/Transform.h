@@ -33,6 +33,11 @@ class Transform {
   void setLocalScale(Vec2 s) { localScale_ = s; }
   bool mirrored() const { return mirrored_; }
   void setMirrored(bool m) { mirrored_ = m; }
+  // A scale under the local scale that the object's own layout sets: a
+  // nested canvas uses it to keep units of its own (screen pixels) inside
+  // its parent canvas. 1 elsewhere; game code leaves it alone.
+  float unitScale() const { return unitScale_; }
+  void setUnitScale(float s) { unitScale_ = s; }
 
   Affine2 localMatrix() const;
   Affine2 worldMatrix() const;
@@ -56,6 +61,7 @@ class Transform {
   float localRotation_ = 0.0f;
   Vec2 localScale_{1.0f, 1.0f};
   bool mirrored_ = false;
+  float unitScale_ = 1.0f;
 };
 
 }  // namespace engine

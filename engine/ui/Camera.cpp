@@ -50,6 +50,21 @@ Vec2 Camera::screenToWorldPoint(Vec2 screen) const {
   return (screen - centre) / pixelsPerUnit() + position();
 }
 
+Affine2 Camera::worldToScreenMatrix() const {
+  // Read off the point mapping, so the two never disagree.
+  const Vec2 o = worldToScreenPoint({0.0f, 0.0f});
+  const Vec2 ex = worldToScreenPoint({1.0f, 0.0f}) - o;
+  const Vec2 ey = worldToScreenPoint({0.0f, 1.0f}) - o;
+  Affine2 m;
+  m.a = ex.x;
+  m.b = ex.y;
+  m.c = ey.x;
+  m.d = ey.y;
+  m.tx = o.x;
+  m.ty = o.y;
+  return m;
+}
+
 Camera* Camera::main() {
   for (auto& h : registry()) {
     Camera* c = h.get();

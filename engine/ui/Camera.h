@@ -5,6 +5,7 @@
 
 #include "engine/core/Vec2.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Transform.h"
 
 namespace engine {
 
@@ -26,6 +27,8 @@ class Camera : public Component {
 
   Vec2 worldToScreenPoint(Vec2 world) const;
   Vec2 screenToWorldPoint(Vec2 screen) const;
+  // World units to screen pixels as a matrix (what worldToScreenPoint does).
+  Affine2 worldToScreenMatrix() const;
 
   static Camera* main();
 

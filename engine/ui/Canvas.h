@@ -5,8 +5,17 @@
 // 0 fits the reference width, 1 the reference height; the match can change at
 // run time. The canvas's world space is screen pixels.
 //
+// A canvas below another canvas is nested: it is laid out and drawn in its
+// place in the parent's hierarchy, but keeps units of its own, scaleFactor()
+// screen pixels each (see RectTransform). With ConstantPixelSize its units are
+// screen pixels, the layer a battle is built in:
+//   auto* layer = scene.createObject("CanvasSpaceship", parentElement);
+//   layer->addComponent<Canvas>()->setScaleMode(Canvas::ScaleMode::ConstantPixelSize);
+//   RectTransform::of(*layer).stretchToParent();  // the whole screen, in pixels
+//
 // Draw order: root canvases by sorting order (then creation), and inside a
-// canvas the hierarchy order, parents before children.
+// canvas the hierarchy order, parents before children; a nested canvas's
+// sorting order is not used.
 #pragma once
 
 #include <vector>
@@ -41,7 +50,7 @@ class Canvas : public Component {
   Vec2 size() const;
   // The screen's safe area in reference units, origin bottom-left.
   Rect safeAreaInCanvas() const;
-  // A nested canvas (under another canvas) is laid out as a plain element.
+  // False for a nested canvas (one under another canvas).
   bool isRootCanvas() const;
   RectTransform& rectTransform() const { return *rect_; }
 

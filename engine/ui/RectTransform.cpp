@@ -1,6 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/platform/Screen.h"
 #include "engine/scene/GameObject.h"
@@ -45,6 +46,24 @@ RectTransform& RectTransform::of(GameObject& object) {
 bool RectTransform::isRootCanvas() const {
   const Canvas* c = gameObject().getComponent<Canvas>();
   return c != nullptr && c->isRootCanvas();
+}
+
+float RectTransform::unitScale() const {
+  const Canvas* own = gameObject().getComponent<Canvas>();
+  if (!own) return 1.0f;
+  const Canvas* above = nullptr;
+  for (GameObject* o = gameObject().parent(); o && !above; o = o->parent()) above = o->getComponent<Canvas>();
+  if (!above) return 1.0f;  // a root canvas scales itself
+  const float k = own->scaleFactor() / above->scaleFactor();
+  return std::isfinite(k) && k > 0.0f ? k : 1.0f;
+}
+
+Vec2 RectTransform::anchoredParentSpan() const {
+  const RectTransform* parent = parentRect();
+  const Vec2 parentSize = parent ? parent->size() : Vec2{};
+  // In this element's own units, which differ from the parent's only on a nested canvas.
+  const float k = unitScale();
+  return {parentSize.x * (anchorMax_.x - anchorMin_.x) / k, parentSize.y * (anchorMax_.y - anchorMin_.y) / k};
 }
 
 RectTransform* RectTransform::parentRect() const {
@@ -136,12 +155,11 @@ void RectTransform::setOffsetMax(Vec2 v) {
 
 void RectTransform::setSizeWithCurrentAnchors(Axis axis, float size) {
   adoptTransformMoves();
-  const RectTransform* parent = parentRect();
-  const Vec2 parentSize = parent ? parent->size() : Vec2{};
+  const Vec2 span = anchoredParentSpan();
   if (axis == Axis::Horizontal)
-    sizeDelta_.x = size - parentSize.x * (anchorMax_.x - anchorMin_.x);
+    sizeDelta_.x = size - span.x;
   else
-    sizeDelta_.y = size - parentSize.y * (anchorMax_.y - anchorMin_.y);
+    sizeDelta_.y = size - span.y;
   syncTransforms();
 }
 
@@ -152,10 +170,8 @@ void RectTransform::setRotation(float degrees) { gameObject().transform().setLoc
 
 Vec2 RectTransform::size() const {
   if (isRootCanvas()) return gameObject().getComponent<Canvas>()->size();
-  const RectTransform* parent = parentRect();
-  const Vec2 parentSize = parent ? parent->size() : Vec2{};
-  return {parentSize.x * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x,
-          parentSize.y * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
+  const Vec2 span = anchoredParentSpan();
+  return {span.x + sizeDelta_.x, span.y + sizeDelta_.y};
 }
 
 Rect RectTransform::rect() const {
@@ -186,7 +202,8 @@ Affine2 RectTransform::worldMatrix() const {
     return Affine2::trs(localPosition(), 0.0f, {s, s}, false);
   }
   const Transform& t = gameObject().transform();
-  return parentWorldMatrix() * Affine2::trs(localPosition(), t.localRotation(), t.localScale(), t.mirrored());
+  return parentWorldMatrix() *
+         Affine2::trs(localPosition(), t.localRotation(), t.localScale() * unitScale(), t.mirrored());
 }
 
 std::array<Vec2, 4> RectTransform::worldCorners() const {
@@ -242,6 +259,7 @@ void RectTransform::writeTransform() {
   adoptTransformMoves();
   const Vec2 local = anchorReference() + anchoredPosition_;
   t.setLocalPosition(local);
+  t.setUnitScale(unitScale());
   lastWrittenLocal_ = local;
 }
 

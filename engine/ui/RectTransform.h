@@ -9,6 +9,12 @@
 // "world" is the canvas's world space, which is screen pixels (origin
 // bottom-left) because the root canvas maps its reference units onto the
 // screen; "canvas" is the root canvas's reference units, origin bottom-left.
+// A nested canvas (a Canvas below another) has units of its own: one of its
+// units is its scaleFactor() in screen pixels (1 for constant pixel size),
+// times the local scales between it and the canvas above. Its anchored
+// position is in its parent's units as for any element; its size delta, its
+// rectangle and everything below it are in its own units, and anchors
+// stretched over the parent cover the parent exactly.
 //
 // Every query computes from the anchors up the parent chain, so it is right
 // at once after any setter. The object's Transform local position is kept in
@@ -101,6 +107,10 @@ class RectTransform : public Component {
 
  private:
   bool isRootCanvas() const;
+  // Own units per parent unit: the scale a nested canvas adds, 1 elsewhere.
+  float unitScale() const;
+  // The parent's size times the anchors' span, in this element's own units.
+  Vec2 anchoredParentSpan() const;
   // The point the anchored position is measured from, in the parent's space.
   Vec2 anchorReference() const;
   Affine2 parentWorldMatrix() const;
