@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Screen.h"
@@ -28,6 +29,12 @@ struct WindowBackend::Impl {
   bool pausedByUs = false;
   bool haveFinger = false;
   SDL_FingerID finger = 0;
+  struct FingerSlot {
+    SDL_TouchID device;
+    SDL_FingerID finger;
+    int id;
+  };
+  std::vector<FingerSlot> fingers;  // fingers down, with the touch id given to each
   Uint64 lastCounter = 0;
   bool videoStarted = false;
 
@@ -125,23 +132,35 @@ struct WindowBackend::Impl {
         if (dy != 0.0f) Input::injectScroll(dy);
         break;
       }
-      case SDL_FINGERDOWN:
+      case SDL_FINGERDOWN: {
+        const Vec2 at = fingerToScreen(e.tfinger.x, e.tfinger.y);
+        Input::injectTouchDown(touchIdFor(e.tfinger.touchId, e.tfinger.fingerId), at);
         // The first finger down drives the pointer until it lifts.
         if (!haveFinger) {
           haveFinger = true;
           finger = e.tfinger.fingerId;
-          Input::injectPointerDown(fingerToScreen(e.tfinger.x, e.tfinger.y));
+          Input::injectPointerDown(at);
         }
         break;
-      case SDL_FINGERMOTION:
-        if (haveFinger && e.tfinger.fingerId == finger) Input::injectPointerMove(fingerToScreen(e.tfinger.x, e.tfinger.y));
+      }
+      case SDL_FINGERMOTION: {
+        const Vec2 at = fingerToScreen(e.tfinger.x, e.tfinger.y);
+        if (const int id = knownTouchId(e.tfinger.touchId, e.tfinger.fingerId); id >= 0) Input::injectTouchMove(id, at);
+        if (haveFinger && e.tfinger.fingerId == finger) Input::injectPointerMove(at);
         break;
-      case SDL_FINGERUP:
+      }
+      case SDL_FINGERUP: {
+        const Vec2 at = fingerToScreen(e.tfinger.x, e.tfinger.y);
+        if (const int id = knownTouchId(e.tfinger.touchId, e.tfinger.fingerId); id >= 0) {
+          Input::injectTouchUp(id, at);
+          releaseTouchId(id);
+        }
         if (haveFinger && e.tfinger.fingerId == finger) {
           haveFinger = false;
-          Input::injectPointerUp(fingerToScreen(e.tfinger.x, e.tfinger.y));
+          Input::injectPointerUp(at);
         }
         break;
+      }
       case SDL_TEXTINPUT:
         Input::injectText(e.text.text);
         break;
@@ -152,6 +171,25 @@ struct WindowBackend::Impl {
       default:
         break;
     }
+  }
+
+  // SDL names a finger by device and finger id, both 64-bit and reused;
+  // touches get the smallest free small number while they are down, as
+  // players of the usual engines expect finger ids 0, 1, ...
+  int touchIdFor(SDL_TouchID device, SDL_FingerID id) {
+    if (const int known = knownTouchId(device, id); known >= 0) return known;
+    int free = 0;
+    while (std::any_of(fingers.begin(), fingers.end(), [free](const FingerSlot& f) { return f.id == free; })) ++free;
+    fingers.push_back({device, id, free});
+    return free;
+  }
+  int knownTouchId(SDL_TouchID device, SDL_FingerID id) const {
+    for (const FingerSlot& f : fingers)
+      if (f.device == device && f.finger == id) return f.id;
+    return -1;
+  }
+  void releaseTouchId(int id) {
+    std::erase_if(fingers, [id](const FingerSlot& f) { return f.id == id; });
   }
 
   // Touch positions are fractions of the window, top-left origin.
@@ -174,6 +212,8 @@ WindowBackend::WindowBackend() : impl_(std::make_unique<Impl>()) {}
 WindowBackend::~WindowBackend() = default;
 
 bool WindowBackend::isOpen() const { return impl_->window != nullptr; }
+
+const DrawList& WindowBackend::lastDrawList() const { return impl_->list; }
 
 bool WindowBackend::open(const WindowOptions& options) {
   if (isOpen()) return true;

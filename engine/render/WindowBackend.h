@@ -1,6 +1,7 @@
 // The back end in an SDL window. Each frame it turns window events into
 // engine input (mouse and the first touch drive the pointer, with y flipped
-// to the bottom-left origin; wheel; text entry), maps minimise and restore to
+// to the bottom-left origin; every finger is also a touch, ids 0, 1, ...
+// while it is down, for two-finger gestures; wheel; text entry), maps minimise and restore to
 // pause and resume and the close button to quit, keeps the Screen's size up
 // to date, and draws the current scene. Frame times are real, capped so a
 // stall does not turn into one huge step.
@@ -12,6 +13,8 @@
 #include "engine/render/Backend.h"
 
 namespace engine {
+
+class DrawList;
 
 struct WindowOptions {
   std::string title = "Star Yard";
@@ -35,6 +38,8 @@ class WindowBackend final : public Backend {
 
   // One frame: events, engine step with the real (capped) frame time, drawing.
   void frame();
+  // What the last drawing showed (the same list the offscreen picture draws).
+  const DrawList& lastDrawList() const;
 
   struct Impl;
 

@@ -83,7 +83,7 @@ TEST_F(WindowBackendTest, MouseDrivesThePointerWithYFlipped) {
   EXPECT_EQ(Input::pointerPosition(), (Vec2{25, 10}));
 }
 
-TEST_F(WindowBackendTest, FirstFingerDrivesThePointerAndOthersAreIgnored) {
+TEST_F(WindowBackendTest, FirstFingerDrivesThePointerAndOthersLeaveItAlone) {
   SDL_Event down{};
   down.type = SDL_FINGERDOWN;
   down.tfinger.fingerId = 7;
@@ -109,6 +109,55 @@ TEST_F(WindowBackendTest, FirstFingerDrivesThePointerAndOthersAreIgnored) {
   backend->frame();
   EXPECT_TRUE(Input::pointerUp());
   EXPECT_EQ(Input::pointerPosition(), (Vec2{100, 75}));
+}
+
+// Two fingers reach the input as touches, so a pinch works in the window.
+TEST_F(WindowBackendTest, EveryFingerIsATouchWithASmallIdWhileItIsDown) {
+  const auto finger = [](Uint32 type, SDL_FingerID id, float x, float y) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.touchId = 3;
+    e.tfinger.fingerId = id;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    return e;
+  };
+  push(finger(SDL_FINGERDOWN, 1001, 0.25f, 0.5f));
+  push(finger(SDL_FINGERDOWN, 2002, 0.75f, 0.5f));
+  backend->frame();
+  ASSERT_EQ(Input::touchCount(), 2);
+  EXPECT_EQ(Input::touches()[0].id, 0);
+  EXPECT_EQ(Input::touches()[0].position, (Vec2{50, 50}));
+  EXPECT_EQ(Input::touches()[0].phase, TouchPhase::Began);
+  EXPECT_EQ(Input::touches()[1].id, 1);
+  EXPECT_EQ(Input::touches()[1].position, (Vec2{150, 50}));
+
+  // Spread apart: both move, with their deltas.
+  push(finger(SDL_FINGERMOTION, 1001, 0.1f, 0.5f));
+  push(finger(SDL_FINGERMOTION, 2002, 0.9f, 0.5f));
+  backend->frame();
+  ASSERT_EQ(Input::touchCount(), 2);
+  EXPECT_EQ(Input::touches()[0].phase, TouchPhase::Moved);
+  EXPECT_EQ(Input::touches()[0].deltaPosition, (Vec2{-30, 0}));
+  EXPECT_EQ(Input::touches()[1].position, (Vec2{180, 50}));
+
+  // The first lifts; a new finger then takes the free id 0.
+  push(finger(SDL_FINGERUP, 1001, 0.1f, 0.5f));
+  backend->frame();
+  ASSERT_EQ(Input::touchCount(), 2);
+  EXPECT_EQ(Input::touches()[0].phase, TouchPhase::Ended);
+  push(finger(SDL_FINGERDOWN, 3003, 0.5f, 0.0f));
+  backend->frame();
+  ASSERT_EQ(Input::touchCount(), 2);
+  EXPECT_EQ(Input::touches()[0].id, 1);
+  EXPECT_EQ(Input::touches()[0].phase, TouchPhase::Stationary);
+  EXPECT_EQ(Input::touches()[1].id, 0);
+  EXPECT_EQ(Input::touches()[1].position, (Vec2{100, 100}));
+
+  // Motion of a finger the back end never saw go down is no touch.
+  push(finger(SDL_FINGERMOTION, 4004, 0.5f, 0.5f));
+  backend->frame();
+  EXPECT_EQ(Input::touchCount(), 2);
 }
 
 TEST_F(WindowBackendTest, WheelAndTextReachTheInput) {
