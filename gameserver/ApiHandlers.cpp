@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <random>
+#include <stdexcept>
 
 #include "gameserver/PasswordHasher.h"
 #include "gameserver/SecureRandom.h"
@@ -137,31 +138,75 @@ ApiHandlers::ApiHandlers(PlayerDatabase& db, const BaseGameData& data, SessionSt
       passwordIterations_(passwordIterations),
       clock_(std::move(clock)) {}
 
+bool ApiHandlers::validCallId(const std::string& callId) {
+  if (callId.empty() || callId.size() > 64) return false;
+  return std::all_of(callId.begin(), callId.end(), [](char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-' ||
+           c == '_';
+  });
+}
+
+// Activity is what the player does in the game. The play-duration report
+// arrives on return from the background and after leaving, so it must not
+// move the mark that "/app/openfrombackground" measures from.
+bool ApiHandlers::recordsActivity(const Endpoint& endpoint) {
+  return endpoint.needsSession && std::string_view(endpoint.path) != "/user/playduration";
+}
+
 ApiReply ApiHandlers::handle(const Endpoint& endpoint, std::uint32_t userId,
-                             const nlohmann::json& body) {
-  std::lock_guard<std::mutex> lock(mutex_);
+                             const nlohmann::json& body, const std::string& callId) {
   try {
-    if (endpoint.needsSession && !db_.user(userId)) {
-      // The session outlived its account (a replaced database): log in again.
-      ApiReply r;
-      r.status = 401;
-      return r;
+    // Password hashing takes a noticeable time by design: these two lock
+    // only around their database use, so other players are not held up.
+    if (endpoint.handler == &ApiHandlers::signUp || endpoint.handler == &ApiHandlers::login) {
+      return (this->*endpoint.handler)(userId, body);
     }
-    ApiReply reply = (this->*endpoint.handler)(userId, body);
-    // Activity is what the player does in the game. The play-duration report
-    // arrives on return from the background and after leaving, so it must not
-    // move the mark that "/app/openfrombackground" measures from.
-    if (reply.success && endpoint.needsSession &&
-        std::string_view(endpoint.path) != "/user/playduration") {
-      db_.setLastActive(userId, now());
-    }
-    return reply;
+    std::lock_guard<std::mutex> lock(mutex_);
+    return handleLocked(endpoint, userId, body, callId);
   } catch (const std::exception& e) {
     ServerLog::error(std::string("internal error on ") + endpoint.path + ": " + e.what());
     ApiReply r;
     r.status = 500;
     return r;
   }
+}
+
+ApiReply ApiHandlers::handleLocked(const Endpoint& endpoint, std::uint32_t userId,
+                                   const nlohmann::json& body, const std::string& callId) {
+  if (endpoint.needsSession && !db_.user(userId)) {
+    // The session outlived its account (a replaced database): log in again.
+    ApiReply r;
+    r.status = 401;
+    return r;
+  }
+  // Only calls that change a player's state are remembered; a GET repeated
+  // is harmless.
+  const bool remembered =
+      !callId.empty() && endpoint.needsSession && std::string_view(endpoint.method) != "GET";
+  if (remembered) {
+    if (!validCallId(callId)) {
+      ServerLog::warning(std::string("refused a call to ") + endpoint.path + ": malformed call id");
+      return refuse("malformed call id");
+    }
+    if (auto first = db_.appliedCallReply(userId, callId)) {
+      ApiReply r;
+      r.body = Json::parse(*first, nullptr, false);
+      if (r.body.is_discarded()) throw std::runtime_error("a remembered reply does not parse");
+      r.success = r.body.is_object() && r.body.value("s", false);
+      r.repeat = true;
+      return r;
+    }
+  }
+  ApiReply reply;
+  db_.transaction([&] {
+    reply = (this->*endpoint.handler)(userId, body);
+    if (reply.success && recordsActivity(endpoint)) db_.setLastActive(userId, now());
+    if (remembered) {
+      db_.rememberAppliedCall(
+          userId, callId, reply.body.dump(-1, ' ', false, Json::error_handler_t::replace));
+    }
+  });
+  return reply;
 }
 
 ApiReply ApiHandlers::signUp(std::uint32_t, const nlohmann::json& body) {
@@ -181,12 +226,18 @@ ApiReply ApiHandlers::signUp(std::uint32_t, const nlohmann::json& body) {
       account.osVersion.size() > kMaxDeviceTextLength) {
     return refuseData();
   }
-  if (db_.loginNameTaken(account.loginName)) return refuseData();
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (db_.loginNameTaken(account.loginName)) return refuseData();
+  }
   account.passwordHash = PasswordHasher::hash(password, passwordIterations_);
   if (account.passwordHash.empty()) {
     ServerLog::error("could not hash a password; sign-up refused");
     return refuseData();
   }
+  std::lock_guard<std::mutex> lock(mutex_);
+  // Asked again: another sign-up may have taken the name while this one hashed.
+  if (db_.loginNameTaken(account.loginName)) return refuseData();
   std::uint32_t id = db_.createUser(account, data_, now());
   ServerLog::info("signed up user " + std::to_string(id));
   return withData(Json{{"a", id}});
@@ -198,7 +249,11 @@ ApiReply ApiHandlers::login(std::uint32_t, const nlohmann::json& body) {
   std::string loginName = r.text("b");
   std::string password = r.text("c");
   if (!r.valid() || id == 0) return refuse("login refused");
-  auto user = db_.user(id);
+  std::optional<UserRow> user;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    user = db_.user(id);
+  }
   if (!user || user->loginName != loginName || !PasswordHasher::verify(password, user->passwordHash)) {
     ServerLog::info("refused a login for user " + std::to_string(id));
     return refuse("login refused");

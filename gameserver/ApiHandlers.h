@@ -24,6 +24,7 @@ struct ApiReply {
   nlohmann::ordered_json body;
   std::string session;          // sent as "tarnwick_session" when not empty
   bool success = false;
+  bool repeat = false;          // the first answer to a call applied earlier
 };
 
 class ApiHandlers {
@@ -40,8 +41,15 @@ class ApiHandlers {
   ApiHandlers(PlayerDatabase& db, const BaseGameData& data, SessionStore& sessions,
               std::uint32_t passwordIterations, std::function<std::uint32_t()> clock);
 
-  // Runs one call under the database lock; a database failure answers 500.
-  ApiReply handle(const Endpoint& endpoint, std::uint32_t userId, const nlohmann::json& body);
+  // Runs one call under the database lock, its effect, the player's activity
+  // and the record of its call id in one transaction; a database failure
+  // answers 500 with nothing applied. A call id seen before for this player
+  // gets the first answer again and changes nothing. Sign-up and login hash
+  // passwords outside the lock.
+  ApiReply handle(const Endpoint& endpoint, std::uint32_t userId, const nlohmann::json& body,
+                  const std::string& callId = {});
+  // What a client may send as a call id: 1 to 64 letters, digits, '-' or '_'.
+  static bool validCallId(const std::string& callId);
 
   ApiReply signUp(std::uint32_t, const nlohmann::json& body);
   ApiReply login(std::uint32_t, const nlohmann::json& body);
@@ -79,6 +87,9 @@ class ApiHandlers {
 
  private:
   std::uint32_t now() const { return clock_(); }
+  ApiReply handleLocked(const Endpoint& endpoint, std::uint32_t userId, const nlohmann::json& body,
+                        const std::string& callId);
+  static bool recordsActivity(const Endpoint& endpoint);
   std::optional<LootboxRow> ownedLootbox(std::uint32_t userId, const nlohmann::json& body,
                                          std::string& error);
   std::optional<PartRow> readPart(std::uint32_t userId, const nlohmann::json& record,

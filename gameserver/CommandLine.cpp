@@ -6,8 +6,10 @@ namespace gameserver {
 
 const char* CommandLine::usage() {
   return "usage: gameserver --data-dir DIR [--port N] [--resources DIR] [--test-control]\n"
-         "  --data-dir DIR   database, TLS certificate, and the files \"port\" and \"ca-file\"\n"
-         "  --port N         port on 127.0.0.1 (0, the default, picks a free one)\n"
+         "  --data-dir DIR   database, TLS certificate, and the files \"port\", \"kept-port\"\n"
+         "                   and \"ca-file\"\n"
+         "  --port N         port on 127.0.0.1; 0, the default, is the port kept in\n"
+         "                   DIR/kept-port, or a free one at the first start, then kept\n"
          "  --resources DIR  folder holding gameserver/base-game-data.json\n"
          "  --test-control   enable the /test/fault, /test/counters and /test/reset routes\n";
 }

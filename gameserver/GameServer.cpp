@@ -1,11 +1,14 @@
 #include "gameserver/GameServer.h"
 
 #include <httplib.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <charconv>
 #include <chrono>
 #include <ctime>
 #include <filesystem>
@@ -29,6 +32,14 @@ constexpr const char* kApiPrefix = "/v1";
 constexpr const char* kCallTimeHeader = "tarnwick_call_time";
 constexpr const char* kApiKeyHeader = "tarnwick_api_key";
 constexpr const char* kSessionHeader = "tarnwick_session";
+// Marks a stored call; the same id sent again is answered, not applied again.
+constexpr const char* kCallIdHeader = "tarnwick_call_id";
+
+// The game's largest body (a fleet or parts change) is a few kilobytes.
+constexpr std::size_t kMaxBodyBytes = 1024 * 1024;
+// Workers for connections: an idle or slow connection holds one until its
+// read time-out, so there are far more than a few clients will ever need.
+constexpr std::size_t kWorkerThreads = 128;
 
 std::uint32_t systemClock() {
   std::time_t t = std::time(nullptr);
@@ -57,6 +68,44 @@ void dropConnection(httplib::Response& res) {
   res.set_content_provider(
       64, "application/json",
       [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+}
+
+// The port chosen at the first start, kept so that calls the game stored
+// for this server's address still reach it after a restart.
+std::optional<int> readKeptPort(const std::string& path) {
+  std::ifstream in(path);
+  if (!in) return std::nullopt;
+  std::string text;
+  std::getline(in, text);
+  int port = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), port);
+  if (ec != std::errc() || end != text.data() + text.size() || port <= 0 || port > 65535) {
+    ServerLog::warning("ignoring the unreadable kept port in " + path);
+    return std::nullopt;
+  }
+  return port;
+}
+
+// Refuses a body that is too large, or of unknown length, before it is read:
+// the signature is only checked once the body is in.
+httplib::Server::HandlerResponse refuseLargeBodies(const httplib::Request& req,
+                                                   httplib::Response& res) {
+  const bool chunked = req.has_header("Transfer-Encoding");
+  std::uint64_t length = 0;
+  const std::string lengthText = req.get_header_value("Content-Length");
+  bool readable = true;
+  if (!lengthText.empty()) {
+    auto [end, ec] = std::from_chars(lengthText.data(), lengthText.data() + lengthText.size(), length);
+    readable = ec == std::errc() && end == lengthText.data() + lengthText.size();
+  }
+  if (!chunked && readable && length <= kMaxBodyBytes) return httplib::Server::HandlerResponse::Unhandled;
+  ServerLog::warning("refused a request to " + req.path + ": body of " +
+                     (chunked || !readable ? std::string("unknown length") : std::to_string(length) + " bytes") +
+                     ", above the limit");
+  res.status = chunked ? 411 : 413;
+  // The unread body cannot be told from a next request: end the connection.
+  res.set_header("Connection", "close");
+  return httplib::Server::HandlerResponse::Handled;
 }
 
 std::optional<FaultKind> faultKindFromText(const std::string& text) {
@@ -97,10 +146,12 @@ class GameServer::Impl {
   std::thread thread;
   std::atomic<bool> started{false};
   int port = 0;
+  bool portTaken = false;
 };
 
 bool GameServer::Impl::start() {
   if (started) return true;
+  portTaken = false;
   if (options.dataDir.empty()) {
     ServerLog::error("no data folder given");
     return false;
@@ -131,23 +182,44 @@ bool GameServer::Impl::start() {
   }
   // Only SO_REUSEADDR (a restart may bind while old connections linger); the
   // library's default also sets SO_REUSEPORT, which would let a second server
-  // share the port silently.
+  // share the port silently. TCP_NODELAY (set here on the listening socket,
+  // which accepted sockets inherit) sends each reply at once instead of
+  // waiting for the client's delayed acknowledgement.
   server->set_socket_options([](socket_t sock) {
     int yes = 1;
     ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    ::setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
   });
+  server->set_tcp_nodelay(true);
+  server->set_payload_max_length(kMaxBodyBytes);
+  server->set_pre_routing_handler(refuseLargeBodies);
+  server->new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
   handlers = std::make_unique<ApiHandlers>(db, *data, sessions, options.passwordIterations,
                                            options.clock);
   registerRoutes();
   if (options.testControl) registerTestRoutes();
 
-  if (options.port == 0) {
+  std::optional<int> kept = options.port == 0 ? readKeptPort(file("kept-port")) : std::nullopt;
+  const int wanted = kept ? *kept : options.port;
+  if (wanted == 0) {
     port = server->bind_to_any_port("127.0.0.1");
   } else {
-    port = server->bind_to_port("127.0.0.1", options.port) ? options.port : -1;
+    port = server->bind_to_port("127.0.0.1", wanted) ? wanted : -1;
   }
   if (port <= 0) {
-    ServerLog::error("cannot listen on 127.0.0.1 port " + std::to_string(options.port));
+    portTaken = wanted != 0;
+    if (kept) {
+      ServerLog::error("port " + std::to_string(wanted) + ", kept in " + file("kept-port") +
+                       " since the first start, is taken by another program; the game's stored"
+                       " calls are addressed to it, so the server does not move to another port");
+    } else {
+      ServerLog::error("cannot listen on 127.0.0.1 port " + std::to_string(wanted));
+    }
+    server.reset();
+    return false;
+  }
+  if (!kept && options.port == 0 && !writeTextAtomically(file("kept-port"), std::to_string(port) + "\n")) {
+    ServerLog::error("cannot write the kept port to the data folder");
     server.reset();
     return false;
   }
@@ -245,8 +317,12 @@ void GameServer::Impl::serve(const ApiHandlers::Endpoint& endpoint, const httpli
     }
   }
 
-  ApiReply reply = handlers->handle(endpoint, userId, body);
-  if (reply.success) control.countSuccess(path);
+  ApiReply reply = handlers->handle(endpoint, userId, body, req.get_header_value(kCallIdHeader));
+  if (reply.repeat) {
+    control.countRepeat(path);
+  } else if (reply.success) {
+    control.countSuccess(path);
+  }
   res.status = reply.status;
   if (reply.status == 200) {
     res.set_content(reply.body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace),
@@ -309,9 +385,11 @@ GameServer::~GameServer() { stop(); }
 bool GameServer::start() { return impl_->start(); }
 void GameServer::stop() { impl_->stop(); }
 bool GameServer::running() const { return impl_->started; }
+bool GameServer::portTaken() const { return impl_->portTaken; }
 int GameServer::port() const { return impl_->started ? impl_->port : 0; }
 std::string GameServer::caFile() const { return impl_->file("server-cert.pem"); }
 std::string GameServer::portFile() const { return impl_->file("port"); }
+std::string GameServer::keptPortFile() const { return impl_->file("kept-port"); }
 std::string GameServer::caPathFile() const { return impl_->file("ca-file"); }
 TestControl& GameServer::testControl() { return impl_->control; }
 

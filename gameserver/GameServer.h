@@ -21,14 +21,20 @@ class GameServer {
   // Loads the base data, opens the database, makes or reuses the certificate,
   // binds 127.0.0.1 and starts serving on a background thread. False (with a
   // log line) on any failure; nothing is left running then.
+  // Without a port of its own choosing (port 0), the server listens on the
+  // port it picked at its first start, kept in the data folder.
   bool start();
   // Stops serving and waits for the serving thread. Safe to call twice.
   void stop();
   bool running() const;
+  // Whether the last start failed because the port it must use (given, or
+  // kept from the first start) is held by another program.
+  bool portTaken() const;
 
   int port() const;
   std::string caFile() const;         // the PEM certificate clients trust
   std::string portFile() const;       // holds the port once listening
+  std::string keptPortFile() const;   // the port chosen at the first start
   std::string caPathFile() const;     // holds the certificate's path
   TestControl& testControl();
 

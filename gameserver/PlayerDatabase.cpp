@@ -10,7 +10,7 @@
 namespace gameserver {
 namespace {
 
-constexpr int kSchemaVersion = 1;
+constexpr int kSchemaVersion = 2;
 
 const char* const kSchema[] = {
     "CREATE TABLE IF NOT EXISTS users ("
@@ -63,6 +63,9 @@ const char* const kSchema[] = {
     " r3_type INTEGER NOT NULL, r3_min INTEGER NOT NULL, r3_max INTEGER NOT NULL,"
     " r4_type INTEGER NOT NULL, r4_min INTEGER NOT NULL, r4_max INTEGER NOT NULL,"
     " r5_type INTEGER NOT NULL, r5_min INTEGER NOT NULL, r5_max INTEGER NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS applied_calls ("
+    " seq INTEGER PRIMARY KEY AUTOINCREMENT, user_id INTEGER NOT NULL REFERENCES users(id),"
+    " call_id TEXT NOT NULL, reply TEXT NOT NULL, UNIQUE (user_id, call_id))",
 };
 
 // Binds the values to the statement's parameters in order. Every whole
@@ -155,9 +158,45 @@ bool PlayerDatabase::open(const std::string& path) {
 }
 
 void PlayerDatabase::transaction(const std::function<void()>& work) {
+  if (transactionDepth_ > 0) {
+    ++transactionDepth_;
+    struct Leave {
+      int& depth;
+      ~Leave() { --depth; }
+    } leave{transactionDepth_};
+    work();
+    return;
+  }
   SQLite::Transaction t(*db_);
-  work();
+  transactionDepth_ = 1;
+  try {
+    work();
+  } catch (...) {
+    transactionDepth_ = 0;
+    throw;  // t rolls back
+  }
+  transactionDepth_ = 0;
   t.commit();
+}
+
+std::optional<std::string> PlayerDatabase::appliedCallReply(std::uint32_t userId,
+                                                            const std::string& callId) {
+  SQLite::Statement q(*db_, "SELECT reply FROM applied_calls WHERE user_id = ? AND call_id = ?");
+  bindAll(q, userId, callId);
+  if (!q.executeStep()) return std::nullopt;
+  return q.getColumn(0).getString();
+}
+
+void PlayerDatabase::rememberAppliedCall(std::uint32_t userId, const std::string& callId,
+                                         const std::string& reply) {
+  SQLite::Statement q(*db_, "INSERT INTO applied_calls (user_id, call_id, reply) VALUES (?, ?, ?)");
+  bindAll(q, userId, callId, reply);
+  q.exec();
+  SQLite::Statement prune(*db_,
+                          "DELETE FROM applied_calls WHERE user_id = ? AND seq <= (SELECT seq FROM"
+                          " applied_calls WHERE user_id = ? ORDER BY seq DESC LIMIT 1 OFFSET ?)");
+  bindAll(prune, userId, userId, kAppliedCallsKept);
+  prune.exec();
 }
 
 bool PlayerDatabase::loginNameTaken(const std::string& loginName) {

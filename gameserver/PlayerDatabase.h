@@ -33,8 +33,19 @@ class PlayerDatabase {
   // Opens or creates the file and its tables; false (logged) on failure.
   bool open(const std::string& path);
 
-  // Runs work inside one transaction; a throw rolls everything back.
+  // Runs work inside one transaction; a throw rolls everything back. Nested
+  // calls join the outermost transaction, so a handler's own transaction and
+  // the request's bookkeeping commit or fail together.
   void transaction(const std::function<void()>& work);
+
+  // The reply the server gave to a stored call the player's client marked
+  // with this id, if that call was applied; applied calls are remembered so
+  // that a repeat is answered instead of applied again.
+  std::optional<std::string> appliedCallReply(std::uint32_t userId, const std::string& callId);
+  // Remembers an applied call and its reply; keeps only the player's most
+  // recent kAppliedCallsKept calls, as a client repeats only its latest.
+  void rememberAppliedCall(std::uint32_t userId, const std::string& callId, const std::string& reply);
+  static constexpr int kAppliedCallsKept = 1000;
 
   bool loginNameTaken(const std::string& loginName);
   // Makes the account and the new player's state from the base data.
@@ -75,6 +86,7 @@ class PlayerDatabase {
  private:
   void setUserInteger(std::uint32_t id, const char* column, std::int64_t value);
   std::unique_ptr<SQLite::Database> db_;
+  int transactionDepth_ = 0;
 };
 
 }  // namespace gameserver

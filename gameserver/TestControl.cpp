@@ -42,6 +42,11 @@ void TestControl::countSuccess(const std::string& path) {
   ++successes_[normalisePath(path)];
 }
 
+void TestControl::countRepeat(const std::string& path) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  ++repeats_[normalisePath(path)];
+}
+
 void TestControl::countBadSignature() {
   std::lock_guard<std::mutex> lock(mutex_);
   ++badSignatures_;
@@ -51,20 +56,22 @@ void TestControl::resetCounters() {
   std::lock_guard<std::mutex> lock(mutex_);
   requests_.clear();
   successes_.clear();
+  repeats_.clear();
   badSignatures_ = 0;
 }
 
-std::uint64_t TestControl::requests(const std::string& path) const {
+std::uint64_t TestControl::countOf(const std::map<std::string, std::uint64_t>& counts,
+                                   const std::string& path) const {
   std::lock_guard<std::mutex> lock(mutex_);
-  auto it = requests_.find(normalisePath(path));
-  return it == requests_.end() ? 0 : it->second;
+  auto it = counts.find(normalisePath(path));
+  return it == counts.end() ? 0 : it->second;
 }
 
-std::uint64_t TestControl::successes(const std::string& path) const {
-  std::lock_guard<std::mutex> lock(mutex_);
-  auto it = successes_.find(normalisePath(path));
-  return it == successes_.end() ? 0 : it->second;
-}
+std::uint64_t TestControl::requests(const std::string& path) const { return countOf(requests_, path); }
+
+std::uint64_t TestControl::successes(const std::string& path) const { return countOf(successes_, path); }
+
+std::uint64_t TestControl::repeats(const std::string& path) const { return countOf(repeats_, path); }
 
 std::uint64_t TestControl::badSignatures() const {
   std::lock_guard<std::mutex> lock(mutex_);
@@ -78,6 +85,8 @@ std::string TestControl::countersJson() const {
   for (const auto& [path, n] : requests_) out["requests"][path] = n;
   out["successes"] = nlohmann::ordered_json::object();
   for (const auto& [path, n] : successes_) out["successes"][path] = n;
+  out["repeats"] = nlohmann::ordered_json::object();
+  for (const auto& [path, n] : repeats_) out["repeats"][path] = n;
   out["badSignatures"] = badSignatures_;
   return out.dump();
 }

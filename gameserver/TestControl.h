@@ -26,23 +26,30 @@ class TestControl {
 
   void countRequest(const std::string& path);
   void countSuccess(const std::string& path);
+  // A stored call seen before, answered with its first reply.
+  void countRepeat(const std::string& path);
   void countBadSignature();
   void resetCounters();
 
   std::uint64_t requests(const std::string& path) const;
   std::uint64_t successes(const std::string& path) const;
+  std::uint64_t repeats(const std::string& path) const;
   std::uint64_t badSignatures() const;
-  // {"requests":{path:n,...},"successes":{path:n,...},"badSignatures":n}
+  // {"requests":{path:n,...},"successes":{path:n,...},"repeats":{path:n,...},"badSignatures":n}
   std::string countersJson() const;
 
   // Strips a leading "/v1" so that both spellings name the same path.
   static std::string normalisePath(const std::string& path);
 
  private:
+  std::uint64_t countOf(const std::map<std::string, std::uint64_t>& counts,
+                        const std::string& path) const;
+
   mutable std::mutex mutex_;
   std::map<std::string, std::deque<Fault>> faults_;
   std::map<std::string, std::uint64_t> requests_;
   std::map<std::string, std::uint64_t> successes_;
+  std::map<std::string, std::uint64_t> repeats_;
   std::uint64_t badSignatures_ = 0;
 };
 

@@ -28,7 +28,8 @@ int main(int argc, char** argv) {
   signal(SIGPIPE, SIG_IGN);
 
   gameserver::GameServer server(*options);
-  if (!server.start()) return 1;
+  // Exit code 3: the port is taken; scripts/play tells the player what to do.
+  if (!server.start()) return server.portTaken() ? 3 : 1;
   std::printf("listening on 127.0.0.1:%d\n", server.port());
   std::fflush(stdout);
 

@@ -137,5 +137,65 @@ TEST_F(ServerLifecycleTest, StartFailsWithoutUsableFolders) {
   }
 }
 
+TEST_F(ServerLifecycleTest, PortChosenAtTheFirstStartIsKeptAcrossRestarts) {
+  const int first = server_->port();
+  EXPECT_EQ(readFile(server_->keptPortFile()), std::to_string(first) + "\n");
+  for (int i = 0; i < 2; ++i) {
+    restartServer();
+    EXPECT_EQ(server_->port(), first) << "calls stored for the old address would never arrive";
+  }
+}
+
+TEST_F(ServerLifecycleTest, KeptPortTakenByAnotherProgramStopsTheStart) {
+  const int kept = server_->port();
+  server_->stop();
+  // Another program listens on the kept port now.
+  int other = ::socket(AF_INET, SOCK_STREAM, 0);
+  ASSERT_GE(other, 0);
+  sockaddr_in at{};
+  at.sin_family = AF_INET;
+  at.sin_port = htons(static_cast<std::uint16_t>(kept));
+  at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(::bind(other, reinterpret_cast<sockaddr*>(&at), sizeof at), 0);
+  ASSERT_EQ(::listen(other, 1), 0);
+
+  GameServer second(options());
+  EXPECT_FALSE(second.start()) << "the server moved to another port";
+  EXPECT_TRUE(second.portTaken());
+  EXPECT_EQ(readFile(second.keptPortFile()), std::to_string(kept) + "\n") << "the kept port was replaced";
+  ::close(other);
+  EXPECT_TRUE(second.start());
+  EXPECT_EQ(second.port(), kept);
+  EXPECT_FALSE(second.portTaken());
+}
+
+TEST_F(ServerLifecycleTest, UnreadableKeptPortIsReplacedByAFreeOne) {
+  server_.reset();
+  std::ofstream(dir_ / "kept-port") << "not a port\n";
+  startServer();
+  EXPECT_GT(server_->port(), 0);
+  EXPECT_EQ(readFile(dir_ / "kept-port"), std::to_string(server_->port()) + "\n");
+}
+
+TEST_F(ServerLifecycleTest, PortGivenOnTheCommandLineIsNotKept) {
+  const int kept = server_->port();
+  server_.reset();
+  ServerOptions o = options();
+  // A free port other than the kept one: bind one and let it go.
+  int s = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in at{};
+  at.sin_family = AF_INET;
+  at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(::bind(s, reinterpret_cast<sockaddr*>(&at), sizeof at), 0);
+  socklen_t length = sizeof at;
+  ::getsockname(s, reinterpret_cast<sockaddr*>(&at), &length);
+  ::close(s);
+  o.port = ntohs(at.sin_port);
+  GameServer given(o);
+  ASSERT_TRUE(given.start());
+  EXPECT_EQ(given.port(), o.port);
+  EXPECT_EQ(readFile(given.keptPortFile()), std::to_string(kept) + "\n");
+}
+
 }  // namespace
 }  // namespace gameserver::testing

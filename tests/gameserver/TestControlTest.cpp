@@ -77,7 +77,8 @@ TEST_F(TestControlTest, CountersShowRequestsSuccessesAndBadSignatures) {
   call("PUT", "/user/diamonds", R"({"a":4})", a.session, std::string(32, '0'));
   Reply r = send("GET", "/test/counters", {}, "");
   EXPECT_EQ(r.body,
-            R"({"requests":{"/user/diamonds":3},"successes":{"/user/diamonds":1},"badSignatures":1})");
+            R"({"requests":{"/user/diamonds":3},"successes":{"/user/diamonds":1},"repeats":{},)"
+            R"("badSignatures":1})");
 }
 
 TEST_F(TestControlTest, BadFaultRequestsAreRefused) {
