@@ -1,5 +1,7 @@
 #include "data/DatabaseVersioning.h"
 
+#include <vector>
+
 #include "data/ApiCallQueueModel.h"
 #include "data/BattleModel.h"
 #include "data/Database.h"
@@ -25,6 +27,13 @@ void dropAndCreate(SqlConnection* c) {
   (c->createTable<Tables>(), ...);
 }
 
+bool hasVersionTable(SqlConnection& c) {
+  std::vector<SqlConnection::Row> rows;
+  return c.run("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?",
+               {SqlValue(VersionModel::descriptor().name())}, &rows) &&
+         !rows.empty();
+}
+
 }  // namespace
 
 void DatabaseVersioning::initDatabase(SqlConnection* connection) {
@@ -38,7 +47,11 @@ void DatabaseVersioning::initDatabase(SqlConnection* connection) {
 void DatabaseVersioning::doVersioning() {
   auto* connection = Database::Instance().getSqLiteConnection();
   if (!connection) return;
-  const std::int32_t stored = VersionStore::getVersion();
+  // A file from before versioning has no version table; reading it would
+  // fail with an error line on what is a normal upgrade.
+  const bool versioned = hasVersionTable(*connection);
+  if (!versioned) engine::Log::info("Database from before versioning: no version table");
+  const std::int32_t stored = versioned ? VersionStore::getVersion() : 0;
   if (stored > GlobalConstants::DATABASE_VERSION) {
     // Written by a newer game: its tables may not match ours. Keep the file
     // for that game instead of wiping it, and start a new one.

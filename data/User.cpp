@@ -115,10 +115,14 @@ void increment(const Entry& e, std::uint32_t by) {
   writeNumber(e, next);
 }
 
-std::string newCredential() {
-  std::string s = User::generateRandomString();
-  if (s.empty()) engine::Log::error("No credential could be generated");
-  return s;
+bool storeNewCredential(const Entry& e) {
+  const std::string s = User::generateRandomString();
+  if (s.empty()) {
+    engine::Log::error(std::string("No ") + e.key + " could be generated; nothing stored");
+    return false;
+  }
+  writeText(e, s);
+  return true;
 }
 
 }  // namespace
@@ -127,8 +131,8 @@ std::int32_t User::getUserID() { return readNumber<std::int32_t>(kUserId); }
 void User::setUser(std::int32_t userID) { writeNumber(kUserId, userID); }
 std::string User::getLoginName() { return readText(kLoginName); }
 std::string User::getLoginPassword() { return readText(kLoginPassword); }
-void User::generateAndStoreLoginName() { writeText(kLoginName, newCredential()); }
-void User::generateAndStoreLoginPassword() { writeText(kLoginPassword, newCredential()); }
+bool User::generateAndStoreLoginName() { return storeNewCredential(kLoginName); }
+bool User::generateAndStoreLoginPassword() { return storeNewCredential(kLoginPassword); }
 std::string User::generateRandomString() { return engine::SecureRandom::randomString(characters, 20); }
 
 std::uint32_t User::getLastSessionDuration() { return readNumber<std::uint32_t>(kSessionDuration); }

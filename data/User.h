@@ -24,8 +24,10 @@ class User {
   static void setUser(std::int32_t userID);
   static std::string getLoginName();
   static std::string getLoginPassword();
-  static void generateAndStoreLoginName();
-  static void generateAndStoreLoginPassword();
+  // False, with nothing stored, when the system's random source failed: the
+  // caller tries again later rather than sign up with an empty credential.
+  static bool generateAndStoreLoginName();
+  static bool generateAndStoreLoginPassword();
   // 20 characters of `characters` from the OS cryptographic source.
   static std::string generateRandomString();
 

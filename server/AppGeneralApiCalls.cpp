@@ -1,13 +1,11 @@
 #include "server/AppGeneralApiCalls.h"
 
 #include <array>
-#include <cmath>
 #include <set>
 #include <vector>
 
 #include "data/Database.h"
 #include "data/rules/BattleStore.h"
-#include "data/rules/DecimalText.h"
 #include "data/rules/SpaceshipStore.h"
 #include "data/rules/UnitStore.h"
 #include "engine/core/Log.h"
@@ -30,12 +28,6 @@ constexpr int kDockCount = 5;
 bool reject(const std::string& why) {
   engine::Log::warning("start-up snapshot rejected: " + why);
   return false;
-}
-
-bool factorReadable(const std::optional<std::string>& text) {
-  if (!text) return false;
-  auto value = DecimalText::parseFloat(*text);
-  return value && std::isfinite(*value);
 }
 
 bool checkUnits(const GetAppStartDataACO& data) {
@@ -88,28 +80,29 @@ bool checkLevels(const UnitLevelADO& lv) {
   return true;
 }
 
-bool checkFleet(const GetAppStartDataACO& data) {
+// Drops what the spaceship store could not keep, so that every write that
+// follows must succeed; a ship whose template was dropped goes with it.
+void dropUnusableFleetEntries(GetAppStartDataACO& data) {
   std::set<int> templateTypes;
   if (data.spaceshipTemplates) {
-    for (const SpaceshipTemplateADO& t : *data.spaceshipTemplates) {
-      if (t.type >= kSpaceshipTypes) return reject("spaceship template type " + std::to_string(t.type));
-      if (!factorReadable(t.cashIncreaseFactor) || !factorReadable(t.screwIncreaseFactor) ||
-          !factorReadable(t.healthIncreaseFactor) || !factorReadable(t.damageIncreaseFactor) ||
-          !factorReadable(t.speedIncreaseFactor))
-        return reject("spaceship template " + std::to_string(t.type) + " has a factor that is not a number");
+    std::erase_if(*data.spaceshipTemplates, [&templateTypes](const SpaceshipTemplateADO& t) {
+      if (t.type >= kSpaceshipTypes) {
+        engine::Log::warning("start-up snapshot: spaceship template of unknown type " + std::to_string(t.type) +
+                             " skipped");
+        return true;
+      }
       templateTypes.insert(t.type);
-    }
+      return false;
+    });
   }
   if (data.spaceships) {
-    for (const SpaceshipADO& s : *data.spaceships) {
-      if (!templateTypes.contains(s.type)) return reject("spaceship of type " + std::to_string(s.type) + " has no template");
-      if (s.level < 1 || s.level > SpaceshipStore::MAX_LEVEL)
-        return reject("spaceship " + std::to_string(s.id) + " level " + std::to_string(s.level));
-      if (s.dockNumber < -1 || s.dockNumber >= kDockCount)
-        return reject("spaceship " + std::to_string(s.id) + " dock " + std::to_string(s.dockNumber));
-    }
+    std::erase_if(*data.spaceships, [&templateTypes](const SpaceshipADO& ship) {
+      if (templateTypes.contains(ship.type)) return false;
+      engine::Log::warning("start-up snapshot: spaceship " + std::to_string(ship.id) + " of type " +
+                           std::to_string(ship.type) + " has no template; skipped");
+      return true;
+    });
   }
-  return true;
 }
 
 std::string normaliseDocks(const std::optional<std::string>& text) {
@@ -120,60 +113,68 @@ std::string normaliseDocks(const std::optional<std::string>& text) {
 }
 
 // Writes the two spaceship tables; false when any write failed.
-bool writeFleet(const GetAppStartDataACO& data, bool mustSucceed) {
+bool writeFleet(const GetAppStartDataACO& data) {
   SpaceshipStore::removeAllSpaceshipTemplates();
   if (data.spaceshipTemplates)
     for (const auto& t : *data.spaceshipTemplates)
-      if (!SpaceshipStore::storeSpaceshipTemplate(RuleRecords::from(t)) && mustSucceed) return false;
+      if (!SpaceshipStore::storeSpaceshipTemplate(RuleRecords::from(t))) return false;
   SpaceshipStore::removeAllSpaceships();
   if (data.spaceships)
     for (const auto& s : *data.spaceships)
-      if (!SpaceshipStore::storeSpaceship(RuleRecords::from(s)) && mustSucceed) return false;
+      if (!SpaceshipStore::storeSpaceship(RuleRecords::from(s))) return false;
   return true;
+}
+
+std::optional<GetAppStartResponseACO> fail(AppGeneralApiCalls::Failure failure, AppGeneralApiCalls::Failure* why) {
+  if (why) *why = failure;
+  return std::nullopt;
 }
 
 }  // namespace
 
-bool AppGeneralApiCalls::checkAndNormalise(GetAppStartDataACO& data) {
-  if (!data.user) return reject("no user block");
-  if (!checkUnits(data)) return false;
-  if (data.unitLevel && !checkLevels(*data.unitLevel)) return false;
-  if (!checkFleet(data)) return false;
+AppGeneralApiCalls::Failure AppGeneralApiCalls::checkAndNormalise(GetAppStartDataACO& data) {
+  if (!data.user) {
+    reject("no user block");
+    return Failure::Unreadable;
+  }
+  if (!checkUnits(data)) return Failure::Unreadable;
+  if (data.unitLevel && !checkLevels(*data.unitLevel)) return Failure::Unreadable;
+  dropUnusableFleetEntries(data);
   data.user->unlockedDockNumbers = normaliseDocks(data.user->unlockedDockNumbers);
-  return true;
+  return Failure::None;
 }
 
 std::optional<GetAppStartResponseACO> AppGeneralApiCalls::handleAppStartResponse(bool error,
                                                                                 const std::string& response,
-                                                                                std::int32_t) {
-  if (error) return std::nullopt;
+                                                                                std::int32_t, Failure* why) {
+  if (why) *why = Failure::None;
+  if (error) return fail(Failure::NetworkError, why);
   auto reply = parseWire<GetAppStartResponseACO>(response);
-  if (!reply) return std::nullopt;
+  if (!reply) return fail(Failure::Unreadable, why);
   if (!reply->success) {
     engine::Log::warning("start-up snapshot: the server reported no success");
-    return std::nullopt;
+    return fail(Failure::Unsuccessful, why);
   }
   if (!reply->data) {
     reject("no data block");
-    return std::nullopt;
+    return fail(Failure::Unreadable, why);
   }
   GetAppStartDataACO& data = *reply->data;
-  if (!checkAndNormalise(data)) return std::nullopt;
+  if (const Failure checked = checkAndNormalise(data); checked != Failure::None) return fail(checked, why);
 
   SqlConnection* db = Database::Instance().getSqLiteConnection();
   if (db) {
     if (!db->run("BEGIN IMMEDIATE")) {
       engine::Log::error("start-up snapshot: could not start a transaction");
-      return std::nullopt;
+      return fail(Failure::WriteFailed, why);
     }
-    if (!writeFleet(data, true) || !db->run("COMMIT")) {
+    if (!writeFleet(data) || !db->run("COMMIT")) {
       db->run("ROLLBACK");
       engine::Log::error("start-up snapshot: writing the spaceships failed; nothing kept");
-      return std::nullopt;
+      return fail(Failure::WriteFailed, why);
     }
-  } else {
-    writeFleet(data, false);  // no database: the stores keep nothing anyway
   }
+  // Without a database the stores keep nothing anyway; the units live in memory.
 
   std::vector<UnitRecord> units;
   units.reserve(data.units->size());

@@ -4,8 +4,22 @@
 
 namespace game {
 
+namespace {
+
+// A caller waiting on a reply hears of the missing client the way it hears
+// of any call that got no answer.
+void answerWithNetworkError(const ApiRequest::OnResponse& callback) {
+  if (callback) callback(true, std::string(), 0);
+}
+
+}  // namespace
+
 void ServerCalls::get(const char* caller, const std::string& path, ApiRequest::OnResponse callback) {
-  if (ApiRequest* api = ApiRequest::findInScene(caller)) api->doCall(path, std::move(callback));
+  if (ApiRequest* api = ApiRequest::findInScene(caller)) {
+    api->doCall(path, std::move(callback));
+    return;
+  }
+  answerWithNetworkError(callback);
 }
 
 void ServerCalls::put(const char* caller, const std::string& path, WireBody body, bool store,
@@ -25,6 +39,7 @@ void ServerCalls::send(const char* caller, std::int32_t method, const std::strin
     return;
   }
   if (store) ApiCallQueueStore::storeApiCall(method, ApiRequest::getBaseUrl() + path, body.text());
+  answerWithNetworkError(callback);
 }
 
 }  // namespace game

@@ -1,6 +1,8 @@
 // What the call wrappers share: sending through the scene's server client,
 // and keeping a stored call when the scene has none, so that an update the
 // server must get is not lost (it goes out with the next chain or replay).
+// Without a client a callback runs at once with the network-error flag, so
+// nobody waits for a reply that cannot come.
 #pragma once
 
 #include <string>

@@ -177,8 +177,11 @@ void LoadingController::startLoginOrSignUp() {
 
 void LoadingController::doSignUp() {
   if (!apiRequest_) return;
-  User::generateAndStoreLoginName();
-  User::generateAndStoreLoginPassword();
+  if (!User::generateAndStoreLoginName() || !User::generateAndStoreLoginPassword()) {
+    engine::Log::warning("sign-up put off: no credentials could be generated");
+    invoke("doSignUp", RETRY_SECONDS);
+    return;
+  }
   const auto [osType, osVersion] =
       describeOperatingSystem(engine::Application::platform(), engine::Application::operatingSystem());
   PostAppSignUpRequestACO body;
@@ -267,8 +270,16 @@ void LoadingController::doAppStartApiCall() {
 
 void LoadingController::OnApiCallAppStartFinished(bool error, const std::string& responseString,
                                                   std::int32_t storedCallID) {
-  ato_ = AppGeneralApiCalls::handleAppStartResponse(error, responseString, storedCallID);
+  AppGeneralApiCalls::Failure why = AppGeneralApiCalls::Failure::None;
+  ato_ = AppGeneralApiCalls::handleAppStartResponse(error, responseString, storedCallID, &why);
   if (!ato_) {
+    if (why == AppGeneralApiCalls::Failure::Unreadable) {
+      // Asked again at once it would most likely read the same; the player
+      // sees that something is wrong and asks for the next try.
+      snapshotRetryWaitsForPopUp_ = true;
+      showNetworkErrorPopUp(true);
+      return;
+    }
     invoke("doAppStartApiCall", RETRY_SECONDS);
     return;
   }
@@ -325,6 +336,11 @@ void LoadingController::showNetworkErrorPopUp(bool isLogin) {
 }
 
 void LoadingController::onNetworkErrorButtonClicked(bool isLogin) {
+  if (snapshotRetryWaitsForPopUp_) {
+    snapshotRetryWaitsForPopUp_ = false;
+    invoke("doAppStartApiCall", RETRY_SECONDS);
+    return;
+  }
   invoke(isLogin ? "doLogin" : "doSignUp", RETRY_SECONDS);
 }
 

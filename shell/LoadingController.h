@@ -3,8 +3,9 @@
 // calls, fetch the start-up snapshot, hand it to the main scene, repair an
 // introduction state that cannot be resumed, and load the main scene, with a
 // progress bar that moves toward each step's value. Failed steps are retried
-// after 0.5 s without end; a network error during sign-up or login waits for
-// the player to press the network-error pop-up's button.
+// after 0.5 s without end; a network error during sign-up or login, and a
+// snapshot that cannot be read at all, wait for the player to press the
+// network-error pop-up's button.
 #pragma once
 
 #include <cstdint>
@@ -97,6 +98,9 @@ class LoadingController : public engine::Behaviour {
   bool needsToSendSignUpTutorialCall_ = false;
   // The replay after a login is under way; its done event is awaited.
   bool waitingForStoredCalls_ = false;
+  // The network-error pop-up is up for a snapshot that could not be read;
+  // its button asks for the snapshot again rather than logging in.
+  bool snapshotRetryWaitsForPopUp_ = false;
 };
 
 }  // namespace game

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <string_view>
 
 #include "ServerTestFixture.h"
-#include "engine/platform/Crypto.h"
 #include "game/BuildConfig.h"
 #include "server/wire/PostAppSignUpResponseACO.h"
 #include "server/wire/PutUserNameRequestACO.h"
@@ -34,7 +34,14 @@ TEST(ApiRequestRetryPause, HalfASecondDoublingUpToThirtySeconds) {
   for (const auto& c : cases) EXPECT_EQ(ApiRequest::retryPause(c.failures), c.pause) << c.failures;
 }
 
+// The signatures below were worked out by hand with the development salt; a
+// build with its own salt signs differently and has nothing to compare with.
+namespace {
+bool developmentSalt() { return std::string_view(buildconfig::API_KEY_SALT) == "nq6hcekdnmdhgaxdmjzbwt"; }
+}  // namespace
+
 TEST_F(ApiRequestTest, UrlAndTheSignatureHeadersInOrder) {
+  if (!developmentSalt()) GTEST_SKIP() << "the build has its own request salt";
   utc().set(1700000123);
   api->doCall("/app/start", recorder());
   ASSERT_EQ(http.sentCount(), 1u);  // sent inside the call, answered later
@@ -44,7 +51,7 @@ TEST_F(ApiRequestTest, UrlAndTheSignatureHeadersInOrder) {
   EXPECT_EQ(r.body, "");
   const std::vector<std::pair<std::string, std::string>> expected = {
       {"tarnwick_call_time", "1700000123"},
-      {"tarnwick_api_key", engine::Crypto::md5Hex(std::string("1700000123") + buildconfig::API_KEY_SALT)},
+      {"tarnwick_api_key", "a4ff09ecd7768c39f4a2588a503692f2"},
   };
   EXPECT_EQ(r.headers, expected);  // no session header before a session exists
   EXPECT_EQ(r.headers[1].second.size(), 32u);
@@ -67,6 +74,7 @@ TEST_F(ApiRequestTest, BodiesByMethod) {
   EXPECT_EQ(http.request(1).method, engine::HttpMethod::Post);
   EXPECT_EQ(http.request(1).body, R"({"a":"Ann"})");
   EXPECT_EQ(http.request(2).body, "");
+  for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(http.request(i).contentType, "") << "request " << i;
 }
 
 TEST_F(ApiRequestTest, SessionHeaderComesFromRepliesToCallsWithCallbacksOnly) {
@@ -136,9 +144,11 @@ TEST_F(ApiRequestTest, HttpErrorLogsInAgainAndRepeatsSignedAnew) {
   const auto& repeat = http.request(2);
   EXPECT_EQ(repeat.body, "null");
   EXPECT_EQ(header(repeat, "tarnwick_session"), "s9");
-  EXPECT_NE(header(repeat, "tarnwick_call_time"), header(first, "tarnwick_call_time"));
-  EXPECT_EQ(header(repeat, "tarnwick_api_key"),
-            ApiRequest::md5(header(repeat, "tarnwick_call_time") + GlobalConstants::API_KEY_SALT_HASH));
+  EXPECT_EQ(header(first, "tarnwick_call_time"), "1700000000");
+  EXPECT_EQ(header(repeat, "tarnwick_call_time"), "1700000005");
+  if (developmentSalt()) {
+    EXPECT_EQ(header(repeat, "tarnwick_api_key"), "027f07115ec5028f5bb90d0fcefdf00b");
+  }
 
   http.respondOkToFirst(success());
   stepFrame();

@@ -1,8 +1,11 @@
-// The start-up snapshot: accepted whole into the stores, or rejected whole
-// with every store left as it was.
+// The start-up snapshot: into the stores without the entries they cannot
+// keep, or, when its planet cannot be read, rejected whole with every store
+// left as it was.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <tuple>
 
 #include "ServerTestFixture.h"
 #include "data/rules/BattleStore.h"
@@ -158,14 +161,6 @@ TEST_F(AppStartSnapshotTest, AnyFaultLeavesEveryStoreAsItWas) {
       {"mine level above its maximum",
        [maxMineLevel](auto& r) { r.data->unitLevel->m1 = static_cast<std::uint16_t>(maxMineLevel + 1); }},
       {"boss level 0", [](auto& r) { r.data->unitLevel->boss = 0; }},
-      {"spaceship without template", [](auto& r) { (*r.data->spaceships)[1].type = 5; }},
-      {"templates gone but spaceships left", [](auto& r) { r.data->spaceshipTemplates.reset(); }},
-      {"spaceship level 0", [](auto& r) { (*r.data->spaceships)[0].level = 0; }},
-      {"spaceship level 201", [](auto& r) { (*r.data->spaceships)[0].level = 201; }},
-      {"spaceship on dock 5", [](auto& r) { (*r.data->spaceships)[0].dockNumber = 5; }},
-      {"template type 10", [](auto& r) { (*r.data->spaceshipTemplates)[2].type = 10; }},
-      {"factor with a comma", [](auto& r) { (*r.data->spaceshipTemplates)[0].healthIncreaseFactor = "1,05"; }},
-      {"factor missing", [](auto& r) { (*r.data->spaceshipTemplates)[0].speedIncreaseFactor.reset(); }},
   };
   for (const auto& c : cases) {
     auto snapshot = goodSnapshot(9, 4);
@@ -181,6 +176,69 @@ TEST_F(AppStartSnapshotTest, AnyFaultLeavesEveryStoreAsItWas) {
   }
   EXPECT_FALSE(AppGeneralApiCalls::handleAppStartResponse(true, "", 0));
   EXPECT_EQ(storeState(), before);
+}
+
+// A spaceship as the store holds it: id, level, dock.
+using Ship = std::tuple<int, int, int>;
+
+static std::vector<Ship> shipsNow() {
+  std::vector<Ship> ships;
+  for (const auto& ship : SpaceshipStore::getAllSpacships()) ships.emplace_back(ship.ID, ship.level, ship.dockNumber);
+  std::sort(ships.begin(), ships.end());
+  return ships;
+}
+
+TEST_F(AppStartSnapshotTest, EntriesTheStoresCannotKeepAreSkippedAndTheRestIsKept) {
+  using Breaker = std::function<void(GetAppStartResponseACO&)>;
+  struct Case {
+    const char* name;
+    Breaker breakIt;
+    std::vector<int> templateTypes;
+    std::vector<Ship> ships;
+    float healthFactorOfType0;
+  };
+  const std::vector<int> all = {0, 1, 2};
+  const Case cases[] = {
+      {"nothing wrong", [](auto&) {}, all, {{11, 1, 0}, {12, 9, -1}}, 1.05f},
+      {"spaceship without template", [](auto& r) { (*r.data->spaceships)[1].type = 5; }, all, {{11, 1, 0}}, 1.05f},
+      {"templates gone but spaceships left", [](auto& r) { r.data->spaceshipTemplates.reset(); }, {}, {}, 0.0f},
+      {"template type 10", [](auto& r) { (*r.data->spaceshipTemplates)[2].type = 10; }, {0, 1},
+       {{11, 1, 0}, {12, 9, -1}}, 1.05f},
+      {"template type 10 with its spaceship",
+       [](auto& r) {
+         (*r.data->spaceshipTemplates)[1].type = 10;
+         (*r.data->spaceships)[1].type = 10;
+       },
+       {0, 2}, {{11, 1, 0}}, 1.05f},
+      {"spaceship on dock 5", [](auto& r) { (*r.data->spaceships)[0].dockNumber = 5; }, all,
+       {{11, 1, -1}, {12, 9, -1}}, 1.05f},
+      {"spaceship on dock -2", [](auto& r) { (*r.data->spaceships)[0].dockNumber = -2; }, all,
+       {{11, 1, -1}, {12, 9, -1}}, 1.05f},
+      {"spaceship level 0", [](auto& r) { (*r.data->spaceships)[0].level = 0; }, all, {{11, 1, 0}, {12, 9, -1}},
+       1.05f},
+      {"spaceship level 201", [](auto& r) { (*r.data->spaceships)[0].level = 201; }, all,
+       {{11, 200, 0}, {12, 9, -1}}, 1.05f},
+      {"factor with a comma", [](auto& r) { (*r.data->spaceshipTemplates)[0].healthIncreaseFactor = "1,05"; }, all,
+       {{11, 1, 0}, {12, 9, -1}}, 1.0f},
+      {"factor missing", [](auto& r) { (*r.data->spaceshipTemplates)[0].healthIncreaseFactor.reset(); }, all,
+       {{11, 1, 0}, {12, 9, -1}}, 1.0f},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto snapshot = goodSnapshot(9, 4);
+    c.breakIt(snapshot);
+    auto reply = AppGeneralApiCalls::handleAppStartResponse(false, toWireText(snapshot), 0);
+    ASSERT_TRUE(reply);
+    const StoreState s = storeState();
+    EXPECT_EQ(s.templateTypes, c.templateTypes);
+    EXPECT_EQ(shipsNow(), c.ships);
+    if (auto t = SpaceshipStore::getSpaceshipTemplateByType(0)) {
+      EXPECT_FLOAT_EQ(t->healthIncreaseFactor, c.healthFactorOfType0);
+    }
+    // The planet is kept whatever happened to the fleet.
+    EXPECT_EQ(s.mine1Level, 9);
+    EXPECT_EQ(s.unitCount, 25);
+  }
 }
 
 TEST_F(AppStartSnapshotTest, AbsentUnitBlocksAreHandedOnAsAbsent) {

@@ -108,6 +108,28 @@ TEST_F(CallWrappersTest, StoredCallWithoutAServerClientWaitsInTheQueue) {
   EXPECT_TRUE(log.contains("no server client"));
 }
 
+TEST_F(CallWrappersTest, ACallerWithoutAServerClientHearsANetworkError) {
+  api->gameObject().destroy();
+  stepFrame();
+  LootboxModel box;
+  box.id = 5;
+  using Send = std::function<void(ApiRequest::OnResponse)>;
+  const struct {
+    const char* name;
+    Send send;
+  } cases[] = {
+      {"GET", [](auto cb) { BattleApiCalls::findContractEnemy(std::move(cb)); }},
+      {"PUT", [&box](auto cb) { LootboxApiCalls::open(box, std::move(cb)); }},
+      {"POST", [](auto cb) { SpaceshipApiCalls::purchase(3, std::move(cb)); }},
+  };
+  for (const auto& c : cases) {
+    replies.clear();
+    c.send(recorder());
+    EXPECT_EQ(replies, (std::vector<servertest::Reply>{{true, "", 0}})) << c.name;
+  }
+  EXPECT_EQ(http.sentCount(), 0u);
+}
+
 TEST_F(CallWrappersTest, ModelsAreNarrowedToTheRecordWidths) {
   SpaceshipModel ship;
   ship.ID = -3;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/ApiCallQueueModel.h"
@@ -169,29 +170,52 @@ TEST(DatabaseTest, TheCurrentVersionSurvivesARestart) {
   EXPECT_EQ(spaceshipCount(), 1);
 }
 
+// Lines written at warning or error level while it lives; every line still
+// reaches the sink that was there before.
+class ProblemLines {
+ public:
+  ProblemLines() {
+    previous_ = engine::Log::setSink([this](engine::LogLevel level, std::string_view message) {
+      if (level != engine::LogLevel::Info) lines_.emplace_back(message);
+      if (previous_) previous_(level, message);
+    });
+  }
+  ~ProblemLines() { engine::Log::setSink(previous_); }
+  const std::vector<std::string>& lines() const { return lines_; }
+
+ private:
+  std::vector<std::string> lines_;
+  engine::Log::Sink previous_;
+};
+
 TEST(DatabaseTest, OlderVersionsWipeEveryTableOnceAndEndAtVersionTwo) {
+  enum class Stored { NoVersionTable, EmptyVersionTable, Version };
   struct Case {
-    bool emptyVersionTable;
+    Stored stored;
     std::int32_t version;
     const char* logLine;
   };
-  const Case cases[] = {{true, 0, "Database update: 1 -> 2"},
-                        {false, 1, "Database update: 2 -> 2"},
-                        {false, -7, "Database update: -6 -> 2"}};
+  const Case cases[] = {{Stored::NoVersionTable, 0, "Database update: 1 -> 2"},
+                        {Stored::EmptyVersionTable, 0, "Database update: 1 -> 2"},
+                        {Stored::Version, 1, "Database update: 2 -> 2"},
+                        {Stored::Version, -7, "Database update: -6 -> 2"}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.logLine);
+    SCOPED_TRACE(std::string(c.logLine) + " from stored kind " + std::to_string(static_cast<int>(c.stored)));
     ScopedDataContext ctx(ScopedDataContext::Db::TemporaryFile);
     addSpaceship(3);
-    if (c.emptyVersionTable) {
-      connection().removeAll<VersionModel>();
-    } else {
-      VersionStore::setupVersion(c.version);
+    switch (c.stored) {
+      case Stored::NoVersionTable: connection().dropTable<VersionModel>(); break;
+      case Stored::EmptyVersionTable: connection().removeAll<VersionModel>(); break;
+      case Stored::Version: VersionStore::setupVersion(c.version); break;
     }
     Database::Instance().close();  // as at the next start
     engine::LogCapture log;
+    ProblemLines problems;
     DatabaseVersioning::doVersioning();
     EXPECT_TRUE(log.contains(c.logLine));
     EXPECT_TRUE(log.contains("Setup new database"));
+    // An upgrade is what the versioning is for: nothing in it is a problem.
+    EXPECT_EQ(problems.lines(), std::vector<std::string>{});
     EXPECT_EQ(VersionStore::getVersion(), 2);
     EXPECT_EQ(spaceshipCount(), 0);
     EXPECT_EQ(tableNames(), kTables);
@@ -288,9 +312,15 @@ TEST(DatabaseTest, WithoutAnyDatabaseTheStoresSeeNoConnection) {
   EXPECT_EQ(Database::Instance().getSqLiteConnection(), nullptr);
   EXPECT_EQ(Database::Instance().getLastInsertRowId(), -1);
   EXPECT_EQ(VersionStore::getVersion(), 0);
+  // Nothing to write to: the calls below change nothing and open nothing.
+  engine::LogCapture log;
   VersionStore::setupVersion(2);
   DatabaseVersioning::initDatabase(nullptr);
   DatabaseVersioning::doVersioning();
+  EXPECT_EQ(Database::Instance().getSqLiteConnection(), nullptr);
+  EXPECT_EQ(VersionStore::getVersion(), 0);
+  EXPECT_FALSE(log.contains("Setup new database"));
+  EXPECT_FALSE(log.contains("Database update"));
 }
 
 TEST(DatabaseTest, AFolderThatCannotHoldTheFileGivesNoDatabase) {

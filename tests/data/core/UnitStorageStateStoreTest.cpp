@@ -71,8 +71,11 @@ TEST(UnitStorageStateStoreTest, StocksSurviveARestart) {
 TEST(UnitStorageStateStoreTest, WithoutADatabaseNothingIsReadOrWritten) {
   ScopedDataContext ctx(ScopedDataContext::Db::None);
   UnitStorageStateStore::storeState(kMine1, CurrencyModel(5, 0));
+  // Not kept anywhere else: the stock just written is not read back.
+  EXPECT_FALSE(UnitStorageStateStore::getState(kMine1));
   UnitStorageStateStore::removeAllStates();
   EXPECT_FALSE(UnitStorageStateStore::getState(kMine1));
+  EXPECT_EQ(Database::Instance().getSqLiteConnection(), nullptr);
 }
 
 }  // namespace

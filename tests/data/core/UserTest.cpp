@@ -9,6 +9,7 @@
 #include "data/GlobalConstants.h"
 #include "data/User.h"
 #include "engine/core/Log.h"
+#include "support/RandomSourceOutage.h"
 #include "support/data/DataContextFixture.h"
 
 namespace game {
@@ -242,6 +243,27 @@ TEST_F(UserTest, GeneratedCredentialsAreTwentyCharactersOfTheAlphabet) {
   std::set<std::string> seen;
   for (int i = 0; i < 20; ++i) seen.insert(User::generateRandomString());
   EXPECT_EQ(seen.size(), 20u);
+}
+
+TEST_F(UserTest, AFailedRandomSourceStoresNoCredential) {
+  ASSERT_TRUE(User::generateAndStoreLoginName());
+  ASSERT_TRUE(User::generateAndStoreLoginPassword());
+  const std::string name = User::getLoginName();
+  const std::string password = User::getLoginPassword();
+  const std::size_t entries = context.settings->entries().size();
+  engine::LogCapture log;
+  {
+    test::RandomSourceOutage outage;
+    EXPECT_FALSE(User::generateAndStoreLoginName());
+    EXPECT_FALSE(User::generateAndStoreLoginPassword());
+  }
+  // What was there stays, and nothing empty took its place.
+  EXPECT_EQ(User::getLoginName(), name);
+  EXPECT_EQ(User::getLoginPassword(), password);
+  EXPECT_EQ(context.settings->entries().size(), entries);
+  EXPECT_TRUE(log.contains("LoginName could be generated; nothing stored"));
+  EXPECT_FALSE(log.contains(name));
+  EXPECT_FALSE(log.contains(password));
 }
 
 TEST_F(UserTest, ValuesThatDoNotDecipherOrParseReadAsDefaultsWithTheConstantNamed) {

@@ -156,6 +156,10 @@ TEST(CampaignStoreWithoutDatabase, NothingIsMade) {
   testing::ScopedDataContext context(testing::ScopedDataContext::Db::None);
   EXPECT_FALSE(CampaignStore::getBattle(true));
   CampaignStore::createNextBattle();
+  // Nothing was kept anywhere else either: there is still no battle to fight.
+  EXPECT_FALSE(CampaignStore::getBattle(false));
+  EXPECT_FALSE(CampaignStore::createBattle(nullptr));
+  EXPECT_EQ(Database::Instance().getSqLiteConnection(), nullptr);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "data/Analytics.h"
 #include "data/DatabaseVersioning.h"
@@ -18,6 +19,7 @@
 #include "shell/PopUpLoadingNetworkError.h"
 #include "shell/widgets/SpritePart.h"
 #include "shell/core/ShellCoreFixture.h"
+#include "support/RandomSourceOutage.h"
 
 namespace game::testing {
 namespace {
@@ -111,7 +113,7 @@ TEST_F(StartUpTest, RefusedRepliesAreRetriedAfterHalfASecond) {
     const char* refusal;
   };
   for (const Case& c : {Case{"/app/signup", R"({"s":false})"}, Case{"/app/login", R"({"s":false})"},
-                        Case{"/app/start", R"({"s":false})"}, Case{"/app/start", "not json"}}) {
+                        Case{"/app/start", R"({"s":false})"}}) {
     SCOPED_TRACE(std::string(c.path) + " " + c.refusal);
     TearDown();
     SetUp();
@@ -172,6 +174,59 @@ TEST_F(StartUpTest, NetworkErrorOnTheSnapshotIsRetriedSilently) {
   ASSERT_TRUE(stepUntil([&] { return inMainScene(); }, 10.0));
   EXPECT_EQ(countOf("/app/start"), 3u);
   EXPECT_EQ(countOf("/app/login"), 1u);
+}
+
+TEST_F(StartUpTest, AnUnreadableSnapshotWaitsForThePopUpButton) {
+  GetAppStartResponseACO withoutUser = makeSnapshot();
+  withoutUser.data->user.reset();
+  struct Case {
+    const char* name;
+    std::string reply;
+  };
+  const Case cases[] = {
+      {"not JSON", "not json"},
+      {"no data block", R"({"s":true})"},
+      {"no user block", toWireText(withoutUser)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    User::setUser(7);
+    const Answer normal = answers["/app/start"];
+    answerWith("/app/start", c.reply);
+    startLoadingScene();
+    ASSERT_TRUE(stepUntil([&] { return networkErrorShown(); }, 10.0));
+    // No silent loop: nothing is asked again until the player says so.
+    stepSeconds(3.0);
+    EXPECT_EQ(countOf("/app/start"), 1u);
+
+    answers["/app/start"] = normal;
+    engine::GameObject* content = PopUpController::find()->currentPopUp();
+    auto* popUp = content->getComponentInChildren<PopUpLoadingNetworkError>(true);
+    ASSERT_NE(popUp, nullptr);
+    const double pressedAt = engine::Time::time();
+    popUp->button->getComponent<engine::Button>()->press();
+    ASSERT_TRUE(stepUntil([&] { return countOf("/app/start") == 2; }));
+    EXPECT_GE(requestsTo("/app/start").back()->gameTime - pressedAt, 0.5);
+    // The snapshot is asked again directly, without a new login.
+    EXPECT_EQ(countOf("/app/login"), 1u);
+    ASSERT_TRUE(stepUntil([&] { return inMainScene(); }, 10.0));
+  }
+}
+
+TEST_F(StartUpTest, SignUpWaitsWhileNoCredentialsCanBeGenerated) {
+  std::optional<test::RandomSourceOutage> outage(std::in_place);
+  startLoadingScene();
+  stepSeconds(2.0);
+  EXPECT_EQ(countOf("/app/signup"), 0u);
+  EXPECT_EQ(User::getLoginName(), "");
+  outage.reset();
+  ASSERT_TRUE(stepUntil([&] { return countOf("/app/signup") == 1; }));
+  const std::string name = User::getLoginName();
+  EXPECT_EQ(name.size(), 20u);
+  EXPECT_NE(requestsTo("/app/signup").at(0)->body.find(name), std::string::npos);
+  ASSERT_TRUE(stepUntil([&] { return inMainScene(); }, 10.0));
 }
 
 TEST_F(StartUpTest, SnapshotIsAskedOnlyAfterTheBarHasReachedTheLoginStep) {
