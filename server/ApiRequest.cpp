@@ -178,6 +178,9 @@ engine::Routine ApiRequest::requestRoutine(Call call) {
       request.method = *httpMethod;
       request.url = call.url;
       if (call.method == PUT || call.method == POST) request.body = call.body;
+      // The server reads the body as JSON whatever it is labelled; the game
+      // labels it with no type of its own.
+      request.contentType.clear();
       // One call time per request; the key signs exactly that text.
       const std::string callTime = std::to_string(GlobalConstants::getUTCTime());
       request.headers.emplace_back(kHeaderCallTime, callTime);
