@@ -1,6 +1,6 @@
-// The lootbox layer's entry point: registers what it adds to the game (its part
-// of the main scene, its pop-up templates, its seams in the shell) once at
-// start-up, before the loading scene is loaded.
+// The lootbox layer's entry point: plugs the lootbox menu and the status of
+// the main menu's lootbox button into the menu's hooks, once at start-up,
+// before the loading scene is loaded.
 #pragma once
 
 namespace game {
