@@ -9,6 +9,7 @@ const SqlTable<ApiCallQueueModel>& ApiCallQueueModel::descriptor() {
       sqlColumn("httpMethod", &M::httpMethod),
       sqlColumn("url", &M::url),
       sqlColumn("data", &M::data),
+      sqlColumn("callID", &M::callID),
   });
   return table;
 }

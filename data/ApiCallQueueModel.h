@@ -16,6 +16,9 @@ struct ApiCallQueueModel {
   std::int32_t httpMethod = 0;
   std::string url;
   std::string data;
+  // Sent with the call so that the server applies it once however often it
+  // arrives: random, made when the row is stored. Not a secret.
+  std::string callID;
 
   static const SqlTable<ApiCallQueueModel>& descriptor();
 };

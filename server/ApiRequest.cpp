@@ -24,6 +24,9 @@ namespace {
 constexpr const char* kHeaderCallTime = "tarnwick_call_time";
 constexpr const char* kHeaderApiKey = "tarnwick_api_key";
 constexpr const char* kHeaderSession = "tarnwick_session";
+// The stored call's id: the server applies each id once and answers a
+// repeat with its first answer. A server that does not know it ignores it.
+constexpr const char* kHeaderCallId = "tarnwick_call_id";
 
 std::string& baseUrlStorage() {
   static std::string url = ApiRequest::defaultBaseUrl();
@@ -144,7 +147,7 @@ void ApiRequest::makeRequest(std::int32_t method, const std::string& path, WireB
         // Oldest first: a row kept from earlier goes before the new one.
         makeNextQueuedApiCall();
       } else {
-        startStoredRequest(method, url, body.text(), 0);
+        startStoredRequest(method, url, body.text(), 0, ApiCallQueueStore::newCallID());
       }
       return;
     }
@@ -186,6 +189,7 @@ engine::Routine ApiRequest::requestRoutine(Call call) {
       request.headers.emplace_back(kHeaderCallTime, callTime);
       request.headers.emplace_back(kHeaderApiKey, md5(callTime + GlobalConstants::API_KEY_SALT_HASH));
       if (!sessionID_.empty()) request.headers.emplace_back(kHeaderSession, sessionID_);
+      if (!call.storedCallKey.empty()) request.headers.emplace_back(kHeaderCallId, call.storedCallKey);
       const auto id = client->send(std::move(request), [answer](const engine::HttpResponse& r) { *answer = r; });
       PendingTransfer transfer(client, id);
       // Polled with plain frame waits: a condition holding the shared state
@@ -282,11 +286,13 @@ void ApiRequest::resumeStoredApiCalls() {
   makeNextQueuedApiCall();
 }
 
-void ApiRequest::startStoredRequest(std::int32_t method, std::string url, std::string body, std::int32_t id) {
+void ApiRequest::startStoredRequest(std::int32_t method, std::string url, std::string body, std::int32_t id,
+                                    std::string callKey) {
   startRoutine(requestRoutine(Call{method, std::move(url), std::move(body), id,
                                    [this](bool error, const std::string& response, std::int32_t storedCallID) {
                                      handleStoredCallResponse(error, response, storedCallID);
-                                   }}));
+                                   },
+                                   0, std::move(callKey)}));
 }
 
 void ApiRequest::makeNextQueuedApiCall() {
@@ -300,7 +306,7 @@ void ApiRequest::makeNextQueuedApiCall() {
       ApiCallQueueStore::removeApiCall(row->ID);
       continue;
     }
-    startStoredRequest(row->httpMethod, std::move(row->url), std::move(row->data), row->ID);
+    startStoredRequest(row->httpMethod, std::move(row->url), std::move(row->data), row->ID, std::move(row->callID));
     return;
   }
   storedApiCallRunning_ = false;

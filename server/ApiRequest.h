@@ -91,6 +91,7 @@ class ApiRequest : public engine::Behaviour {
     std::int32_t callID = 0;
     OnResponse callback;
     int httpErrors = 0;  // HTTP errors this call has had so far
+    std::string storedCallKey = {};  // a stored call's id for the server; empty for the others
   };
 
   engine::Routine requestRoutine(Call call);
@@ -100,7 +101,8 @@ class ApiRequest : public engine::Behaviour {
   void onReLoginApiCallFinished(bool error, const std::string& response);
   void makeNextQueuedApiCall();
   void handleStoredCallResponse(bool error, const std::string& response, std::int32_t storedCallID);
-  void startStoredRequest(std::int32_t method, std::string url, std::string body, std::int32_t id);
+  void startStoredRequest(std::int32_t method, std::string url, std::string body, std::int32_t id,
+                          std::string callKey);
 
   std::string sessionID_;
   bool reloginIsRunning_ = false;

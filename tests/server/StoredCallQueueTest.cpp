@@ -7,6 +7,7 @@
 
 #include "ServerTestFixture.h"
 #include "data/Database.h"
+#include "data/Encryption.h"
 #include "data/SqlQuery.h"
 #include "server/ApiCallQueueStore.h"
 #include "server/wire/PutUserDiamondsRequestACO.h"
@@ -269,6 +270,65 @@ TEST_F(StoredCallQueueTest, SessionLostOnTheServerMeansOneReloginThenTheSameRowA
   EXPECT_EQ(std::count(paths.begin(), paths.end(), "/app/login"), 1) << "one re-login for the whole restart";
 }
 
+TEST_F(StoredCallQueueTest, EverySendOfARowCarriesItsOwnCallId) {
+  api->doPutCall("/user/diamonds", diamonds(1), true);
+  api->doPutCall("/user/diamonds", diamonds(2), true);
+  api->doPutCall("/user/diamonds", diamonds(3), false);  // unstored: no id
+  ASSERT_EQ(http.sentCount(), 2u);
+  const std::string unstored = header(http.request(1), "tarnwick_call_id");
+  const std::string first = header(http.request(0), "tarnwick_call_id");
+  EXPECT_EQ(unstored, "<none>");
+  ASSERT_EQ(first.size(), 32u);
+  EXPECT_EQ(first.find_first_not_of("0123456789abcdef"), std::string::npos);
+
+  // No answer: the same row goes again with the same id, so the server can
+  // tell it handled it already.
+  http.failNetworkFirst();
+  stepFrame();
+  stepSeconds(ApiRequest::retryPause(1) + 0.1);
+  ASSERT_EQ(http.sentCount(), 3u);
+  EXPECT_EQ(header(http.request(2), "tarnwick_call_id"), first);
+  http.respondOkToFirst(success());  // the unstored call
+  http.respondOkToFirst(success());
+  stepFrame();
+  ASSERT_EQ(http.sentCount(), 4u);
+  const std::string second = header(http.request(3), "tarnwick_call_id");
+  EXPECT_EQ(second.size(), 32u);
+  EXPECT_NE(second, first);
+}
+
+TEST_F(StoredCallQueueTest, RowKeepsItsCallIdAcrossARestart) {
+  api->doPutCall("/user/diamonds", diamonds(1), true);
+  const std::string sent = header(last(), "tarnwick_call_id");
+  // The process ends with the call in flight; the next start replays it.
+  api->gameObject().destroy();
+  stepFrame();
+  makeApi();
+  api->triggerStoredApiCalls();
+  EXPECT_EQ(header(last(), "tarnwick_call_id"), sent);
+}
+
+TEST_F(StoredCallQueueTest, TableFromBeforeCallIdsGetsTheColumnAndItsRowsAnId) {
+  auto* db = Database::Instance().getSqLiteConnection();
+  ASSERT_NE(db, nullptr);
+  const std::string url = Encryption::Encrypt(std::string(servertest::kBase) + "/user/diamonds");
+  ASSERT_TRUE(db->run("DROP TABLE ApiCallQueueModel"));
+  ASSERT_TRUE(db->run("CREATE TABLE ApiCallQueueModel (ID INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL,"
+                      " httpMethod INTEGER, url TEXT, data TEXT)"));
+  ASSERT_TRUE(db->run("INSERT INTO ApiCallQueueModel (httpMethod, url, data) VALUES (1, ?, ?)",
+                      {SqlValue(url), SqlValue(Encryption::Encrypt(R"({"a":5})"))}));
+  api->triggerStoredApiCalls();
+  ASSERT_EQ(http.sentCount(), 1u);
+  EXPECT_EQ(last().body, R"({"a":5})");
+  const std::string id = header(last(), "tarnwick_call_id");
+  EXPECT_EQ(id.size(), 32u);
+  auto row = ApiCallQueueStore::getNextApiCall();
+  ASSERT_TRUE(row);
+  EXPECT_EQ(row->callID, id) << "the id is kept for the row's next send";
+  // New rows go into the widened table.
+  EXPECT_GE(ApiCallQueueStore::storeApiCall(ApiRequest::PUT, std::string(servertest::kBase) + "/user/name", "{}"), 2);
+}
+
 class StoredCallWithoutDatabaseTest : public servertest::ServerTest {
  protected:
   StoredCallWithoutDatabaseTest() { DataContext::useNoDatabase(); }
@@ -277,6 +337,7 @@ class StoredCallWithoutDatabaseTest : public servertest::ServerTest {
 TEST_F(StoredCallWithoutDatabaseTest, StillSentWhenIdleButNotRemembered) {
   api->doPutCall("/user/diamonds", diamonds(1), true, recorder());
   ASSERT_EQ(http.sentCount(), 1u);
+  EXPECT_EQ(header(last(), "tarnwick_call_id").size(), 32u) << "a repeat of it is still applied once";
   http.respondOkToFirst(success());
   stepFrame();
   EXPECT_TRUE(replies.empty());
