@@ -41,12 +41,26 @@ void paintIndicator(Painter& p) {
   p.fillCircle({32, 17}, 4.5f, Color::white());
 }
 
+void paintFightButton(Painter& p) {
+  p.fillRoundedRect({0, 0, w(p), h(p)}, 22, Color::rgba8(150, 58, 24));
+  p.fillRoundedRect({0, 5, w(p), h(p) - 5}, 22, Color::rgba8(222, 96, 44));
+}
+
+void paintBarFill(Painter& p) {
+  p.fillRoundedRect({0, 0, w(p), h(p)}, h(p) / 2, Color::rgba8(62, 168, 72));
+  p.fillRoundedRect({4, h(p) * 0.55f, w(p) - 8, h(p) * 0.3f}, h(p) * 0.15f, Color::rgba8(120, 210, 120));
+}
+
 }  // namespace
 
 void registerBattleMenuArt() {
   engine::ArtRegistry::add(battlemenuart::CONTRACT_FRAME, PictureFormat::sliced(120, 120, 40), paintFrame);
   engine::ArtRegistry::add(battlemenuart::CONTRACT_BOX, PictureFormat::sliced(80, 80, 26), paintBox);
   engine::ArtRegistry::add(battlemenuart::CONTRACT_OPEN, PictureFormat{64, 64}, paintOpen);
+  engine::ArtRegistry::add(battlemenuart::CONTRACT_FIGHT_BUTTON, PictureFormat::sliced(80, 80, 26), paintFightButton);
+  engine::ArtRegistry::add(battlemenuart::CONTRACT_BAR_FILL,
+                           PictureFormat{battlemenuart::CONTRACT_BAR_FILL_WIDTH, battlemenuart::CONTRACT_BAR_FILL_HEIGHT},
+                           paintBarFill);
   engine::ArtRegistry::add(battlemenuart::CONTRACT_INDICATOR, PictureFormat{64, 64}, paintIndicator);
 }
 

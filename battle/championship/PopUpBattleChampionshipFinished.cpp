@@ -1,5 +1,7 @@
 #include "battle/championship/PopUpBattleChampionshipFinished.h"
 
+#include <algorithm>
+
 #include "battle/assets/SpaceshipAssets.h"
 #include "data/GameConstants.h"
 #include "data/GlobalConstants.h"
@@ -39,6 +41,8 @@ void PopUpBattleChampionshipFinished::start() {
     host->setupPopUp(830.0f, 780.0f, TITLE, GlobalConstants::getColorByHtml("#e7e8e0"),
                      GlobalConstants::getColorByHtml("#5b544e"), GlobalConstants::getColorByHtml("#796553"), true,
                      true);
+    headText_ = host->headText;
+    fitTitle();
   } else {
     engine::Log::error("championship pop-up without a pop-up host");
   }
@@ -47,6 +51,23 @@ void PopUpBattleChampionshipFinished::start() {
   if (engine::Text* t = okButtonText.get()) t->setText(Translations::Instance().translate("ok"));
   createRewards();
   if (engine::Image* image = unlockImage.get()) fitPicture(*image, SpaceshipAssets::Instance().getPartSprite(0));
+}
+
+void PopUpBattleChampionshipFinished::fitTitle() {
+  constexpr int kSmallestFontSize = 24;
+  engine::Text* head = headText_.get();
+  if (!head) return;
+  headFontSize_ = head->fontSize();
+  const float height = head->rectTransform().size().y;
+  const float lineHeight = static_cast<float>(head->fontSize()) * 1.5f;
+  for (int size = head->fontSize(); size > kSmallestFontSize; --size) {
+    if (head->preferredHeight() <= std::min(height, lineHeight)) break;
+    head->setFontSize(size - 1);
+  }
+}
+
+void PopUpBattleChampionshipFinished::onDestroy() {
+  if (engine::Text* head = headText_.get(); head && headFontSize_ > 0) head->setFontSize(headFontSize_);
 }
 
 void PopUpBattleChampionshipFinished::createRewards() {

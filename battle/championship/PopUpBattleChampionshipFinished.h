@@ -47,6 +47,14 @@ class PopUpBattleChampionshipFinished : public engine::Behaviour, public IPopUpE
   void onOkButtonClicked();
   void onOverlayClicked() override;
   void onCloseButtonClicked() override;
+  void onDestroy() override;
+
+ private:
+  // The fixed title is longer than the host's head fits: it is set smaller
+  // while this pop-up is open, and the host gets its own size back after.
+  void fitTitle();
+  engine::Handle<engine::Text> headText_;
+  int headFontSize_ = 0;
 };
 
 }  // namespace game

@@ -75,8 +75,9 @@ struct TextButton {
   engine::Text* label;
 };
 
-TextButton textButton(GameObject& parent, const char* name, Vec2 position, Vec2 size, Color colour) {
-  engine::Image* background = image(parent, name, popupart::BUTTON, position, size, true);
+TextButton textButton(GameObject& parent, const char* name, Vec2 position, Vec2 size, Color colour,
+                      const char* sprite = popupart::BUTTON) {
+  engine::Image* background = image(parent, name, sprite, position, size, true);
   background->setColor(colour);
   background->setRaycastTarget(true);
   auto* button = background->gameObject().addComponent<engine::Button>();
@@ -98,14 +99,18 @@ GameObject* buildContract(Scene& scene, GameObject* parent) {
   GameObject* root = stretchedRoot(scene, parent, "PopUpBattleMapContract");
   auto* popUp = root->addComponent<PopUpBattleMapContract>();
 
-  engine::Image* frame = image(*root, "RewardBox", battlemenuart::CONTRACT_FRAME, {0, 200}, {600, 236}, true);
+  engine::Image* frame = image(*root, "RewardBox", battlemenuart::CONTRACT_FRAME, {0, 205}, {600, 216}, true);
   popUp->rewardBox = frame->gameObject().handle();
+  // The boxes' places are given above the frame's centre; this group
+  // centres them in the frame.
+  GameObject* boxes = scene.createObject("Boxes", &frame->gameObject());
+  place(*boxes, {0, -21}, {0, 0});
   for (int i = 0; i < PopUpBattleMapContract::BOXES; ++i) {
     const auto k = static_cast<std::size_t>(i);
     const std::string name = "Box" + std::to_string(i);
     // Three battles keep these places; four and five move the boxes.
     const Vec2 position{(static_cast<float>(i) - 1.0f) * kBoxSpacing, 23.0f};
-    engine::Image* box = image(frame->gameObject(), name.c_str(), battlemenuart::CONTRACT_BOX, position, kBoxSize, true);
+    engine::Image* box = image(*boxes, name.c_str(), battlemenuart::CONTRACT_BOX, position, kBoxSize, true);
     popUp->rewardBoxes[k] = box->gameObject().handle();
 
     GameObject* active = scene.createObject("ActiveReward", &box->gameObject());
@@ -117,7 +122,7 @@ GameObject* buildContract(Scene& scene, GameObject* parent) {
     icon->setPreserveAspect(true);
     popUp->activeRewardIcons[k] = icon->handle<engine::Image>();
     popUp->activeRewardAmountTexts[k] =
-        text(*active, "Amount", 20, kInk, {0, -60}, {kBoxSize.x - 8, 40}, engine::FontFace::Bold)->handle<engine::Text>();
+        text(*active, "Amount", 18, kInk, {0, -60}, {kBoxSize.x - 4, 40}, engine::FontFace::Bold)->handle<engine::Text>();
 
     GameObject* open = scene.createObject("OpenReward", &box->gameObject());
     place(*open, {0, 0}, kBoxSize);
@@ -144,16 +149,18 @@ GameObject* buildContract(Scene& scene, GameObject* parent) {
   auto& fillRect = engine::RectTransform::of(*fill);
   fillRect.setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
   fillRect.setPivot({0.0f, 0.5f});
-  fillRect.setAnchoredPosition({-254, -150});
-  fillRect.setSizeDelta({508, 34});
+  fillRect.setAnchoredPosition({-battlemenuart::CONTRACT_BAR_FILL_WIDTH / 2.0f, -150});
+  fillRect.setSizeDelta({battlemenuart::CONTRACT_BAR_FILL_WIDTH, battlemenuart::CONTRACT_BAR_FILL_HEIGHT});
   auto* fillImage = fill->addComponent<engine::RawImage>();
-  if (auto sprite = engine::SpriteRegistry::get(widgetart::BAR_GREEN)) fillImage->setPicture(sprite->picture);
+  if (auto sprite = engine::SpriteRegistry::get(battlemenuart::CONTRACT_BAR_FILL)) fillImage->setPicture(sprite->picture);
   fillImage->setRaycastTarget(false);
   popUp->battleBarStatus = fill->addComponent<SpritePart>()->handle<SpritePart>();
   popUp->battleBarStatusText =
       text(*root, "BattleBarText", 26, Color::white(), {0, -150}, {520, 46}, engine::FontFace::Bold)->handle<engine::Text>();
 
-  TextButton fight = textButton(*root, "FightButton", {0, -262}, {320, 92}, Color::rgba8(214, 92, 44));
+  // Its picture carries the colour: the pop-up dims it by its alpha alone.
+  TextButton fight =
+      textButton(*root, "FightButton", {0, -262}, {320, 92}, Color::white(), battlemenuart::CONTRACT_FIGHT_BUTTON);
   popUp->fightButton = fight.button->gameObject().handle();
   popUp->fightButtonText = fight.label->handle<engine::Text>();
   popUp->subscribe(fight.button->onClick(), [popUp] { popUp->onFightButtonClicked(); });
