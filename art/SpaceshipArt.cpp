@@ -1,10 +1,13 @@
 #include "art/SpaceshipArt.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
 #include <string>
 
+#include "battle/assets/SpaceshipAssets.h"
+#include "battle/assets/SpaceshipColliderPoints.h"
 #include "engine/render/ArtRegistry.h"
 #include "engine/render/Painter.h"
 
@@ -17,67 +20,29 @@ using engine::Painter;
 using engine::Rect;
 using engine::Vec2;
 
-// One station along the hull from tail to nose: the upper and lower edge.
-struct Station {
-  float x, top, bottom;
-};
+// The table the battle and the hangar read: the mount points and the hit
+// outlines, so the pictures line up with them by construction.
+const SpaceshipAssets& tables() {
+  static const SpaceshipAssets assets({}, {});
+  return assets;
+}
 
-// Hull silhouettes, tail first. The mount points of the asset table lie on
-// or just inside them; the guns stick out past the nose where the mounts do.
-const std::array<std::vector<Station>, spaceshipart::SPACESHIP_TYPES> kProfiles{{
-    {{-207, 190, -190}, {-150, 196, -195}, {-70, 120, -120}, {40, 64, -64}, {126, 26, -26}},
-    {{-198, 110, -150}, {-120, 195, -192}, {0, 90, -120}, {150, 30, -80}, {209, -10, -58}},
-    {{-198, 200, -200}, {-140, 242, -238}, {-20, 140, -216}, {140, 50, -212}, {175, 40, -206}, {209, 18, -20}},
-    {{-210, 150, -150}, {-150, 224, -224}, {-40, 110, -110}, {100, 56, -56}, {209, 16, -18}},
-    {{-207, 150, -150}, {-120, 197, -197}, {60, 150, -150}, {140, 60, -60}, {210, 10, -10}},
-    {{-202, 116, -116}, {-120, 177, -177}, {60, 120, -120}, {182, 96, -96}},
-    {{-192, 80, -80}, {-100, 212, -211}, {60, 186, -186}, {150, 100, -100}, {211, 14, -18}},
-    {{-207, 100, -100}, {-100, 201, -201}, {70, 140, -140}, {150, 50, -50}, {210, 10, -10}},
-    {{-182, 197, -197}, {-60, 150, -150}, {80, 80, -80}, {210, 15, -15}},
-    {{-181, 113, -112}, {-100, 195, -195}, {40, 120, -120}, {140, 48, -50}, {208, 6, -8}},
-}};
-
-// The mount points of the asset table, repeated here so the pictures line up
-// with it without the art depending on the battle.
-const std::array<std::vector<Vec2>, spaceshipart::SPACESHIP_TYPES> kWeapons{{
-    {{211, 20}, {211, -21}},
-    {{211, -49}},
-    {{211, 1}, {188, -99}, {162, -197}},
-    {{211, -2}},
-    {{46, 126}, {46, -129}},
-    {{210, 85}, {210, -84}},
-    {{126, 160}, {211, -3}, {141, -163}},
-    {{61, 116}, {61, -117}},
-    {{211, 0}},
-    {{196, -3}},
-}};
-const std::array<std::vector<Vec2>, spaceshipart::SPACESHIP_TYPES> kJets{{
-    {{-208, 173}, {-207, -172}},
-    {{-207, -19}, {-208, -100}},
-    {{-152, 177}, {-206, 93}},
-    {{-212, 131}, {-210, -130}},
-    {{-207, 129}, {-212, -130}},
-    {{-210, 48}, {-209, -47}},
-    {{-211, 2}},
-    {{-211, 72}, {-211, -68}},
-    {{-186, 173}, {-186, -170}},
-    {{-211, 2}},
-}};
-const std::array<std::vector<Vec2>, spaceshipart::SPACESHIP_TYPES> kParts{{
-    {{-144, -16}},
-    {{-143, 0}},
-    {{56, 77}, {55, -82}},
-    {{-144, 26}, {-58, -60}},
-    {{-2, 72}, {-73, 3}, {-142, -67}},
-    {{3, 108}, {-142, 40}, {-142, -47}, {3, -108}},
-    {},
-    {},
-    {},
-    {},
-}};
-const std::array<Vec2, spaceshipart::SPACESHIP_TYPES> kCaptains{
-    {{-76, -61}, {-54, -123}, {100, 73}, {-70, -71}, {125, -65}, {29, -62}, {-85, -58}, {-47, -68}, {-65, -70},
-     {-54, -68}}};
+// The lowest and highest point of the outline on the vertical line at x.
+std::pair<float, float> chord(const std::vector<Vec2>& outline, float x) {
+  float low = 1e9f;
+  float high = -1e9f;
+  for (std::size_t i = 0; i < outline.size(); ++i) {
+    const Vec2 a = outline[i];
+    const Vec2 b = outline[(i + 1) % outline.size()];
+    if ((a.x <= x && x <= b.x) || (b.x <= x && x <= a.x)) {
+      const float t = a.x == b.x ? 0.0f : (x - a.x) / (b.x - a.x);
+      const float y = a.y + (b.y - a.y) * t;
+      low = std::min(low, y);
+      high = std::max(high, y);
+    }
+  }
+  return {low, high};
+}
 
 // The hull colour of each type, close to its hit colour.
 const std::array<Color, spaceshipart::SPACESHIP_TYPES> kHullColors{
@@ -105,41 +70,51 @@ std::vector<Vec2> toPicture(const std::vector<Vec2>& points) {
 
 void paintHull(Painter& p, int type) {
   const Color body = kHullColors[static_cast<std::size_t>(type)];
-  const auto& profile = kProfiles[static_cast<std::size_t>(type)];
+  const std::vector<Vec2>& hull = SpaceshipColliderPoints::of(type);
 
   // Jets first, so the hull covers their inner end.
-  for (Vec2 jet : kJets[static_cast<std::size_t>(type)]) {
+  for (Vec2 jet : tables().getJetPositions(type)) {
     const Vec2 j = toPicture(jet);
     p.fillRoundedRect({j.x - 2, j.y - 22, 46, 44}, 8, kRim);
     p.fillRoundedRect({j.x + 2, j.y - 18, 40, 36}, 6, kSteelDark);
   }
   // Gun barrels from inside the hull out to the mount.
-  for (Vec2 gun : kWeapons[static_cast<std::size_t>(type)]) {
+  for (Vec2 gun : tables().getWeaponPositions(type)) {
     const Vec2 g = toPicture(gun);
     p.fillRect({g.x - 70, g.y - 10, 70, 20}, kRim);
     p.fillRect({g.x - 68, g.y - 6, 64, 12}, kSteel);
   }
 
-  const std::vector<Vec2> outline = toPicture(spaceshipHullOutline(type));
+  const std::vector<Vec2> outline = toPicture(hull);
   p.fillPolygon(outline, body);
-  // The upper half lighter, for a simple light from above.
+  // The upper half lighter, for a simple light from above, and a dark
+  // stripe along the spine; both follow the outline's vertical chords.
+  float minX = 1e9f;
+  float maxX = -1e9f;
+  for (Vec2 v : hull) {
+    minX = std::min(minX, v.x);
+    maxX = std::max(maxX, v.x);
+  }
+  constexpr int kSteps = 32;
   std::vector<Vec2> upper;
-  for (const Station& s : profile) upper.push_back(toPicture({s.x, s.top}));
-  for (auto it = profile.rbegin(); it != profile.rend(); ++it)
-    upper.push_back(toPicture({it->x, (it->top + it->bottom) / 2.0f}));
-  p.fillPolygon(upper, lighten(body, 0.25f));
-  // A dark stripe along the spine.
   std::vector<Vec2> spine;
-  for (const Station& s : profile) spine.push_back(toPicture({s.x, (s.top + s.bottom) / 2.0f}));
+  for (int i = 0; i <= kSteps; ++i) {
+    const float x = minX + (maxX - minX) * (0.01f + 0.98f * static_cast<float>(i) / kSteps);
+    const auto [low, high] = chord(hull, x);
+    upper.push_back(toPicture({x, high}));
+    spine.push_back(toPicture({x, (low + high) / 2.0f}));
+  }
+  for (auto it = spine.rbegin(); it != spine.rend(); ++it) upper.push_back(*it);
+  p.fillPolygon(upper, lighten(body, 0.25f));
   p.strokePolyline(spine, 10, shade(body, 0.7f));
   p.strokePolyline(outline, 8, kRim, true);
 
-  for (Vec2 part : kParts[static_cast<std::size_t>(type)]) {
+  for (Vec2 part : tables().getPartPositions(type)) {
     const Vec2 c = toPicture(part);
     p.fillCircle(c, 20, kRim);
     p.fillCircle(c, 15, shade(body, 0.6f));
   }
-  const Vec2 cockpit = toPicture(kCaptains[static_cast<std::size_t>(type)]);
+  const Vec2 cockpit = toPicture(tables().getCaptainPosition(type));
   p.fillEllipse(cockpit, {50, 40}, kRim);
   p.fillEllipse(cockpit, {44, 34}, kGlass);
   p.fillEllipse({cockpit.x - 14, cockpit.y + 12}, {14, 8}, Color::rgba8(230, 248, 255, 200));
@@ -225,14 +200,7 @@ void paintPart(Painter& p, int type) {
 
 }  // namespace
 
-std::vector<Vec2> spaceshipHullOutline(int type) {
-  if (type < 0 || type >= spaceshipart::SPACESHIP_TYPES) return {};
-  const auto& profile = kProfiles[static_cast<std::size_t>(type)];
-  std::vector<Vec2> outline;
-  for (const Station& s : profile) outline.push_back({s.x, s.top});
-  for (auto it = profile.rbegin(); it != profile.rend(); ++it) outline.push_back({it->x, it->bottom});
-  return outline;
-}
+std::vector<Vec2> spaceshipHullOutline(int type) { return SpaceshipColliderPoints::of(type); }
 
 void registerSpaceshipArt() {
   const std::string ships = "Textures/Game/Spaceships/";

@@ -22,9 +22,9 @@ inline constexpr int PART_TYPES = 6;
 inline constexpr int CAPTAINS = 10;
 }  // namespace spaceshipart
 
-// The closed outline a hull picture is filled from, in the picture's pixel
-// space with the origin at its centre, +x towards the nose, +y up; empty
-// for a type outside 0-9. The battle's hit outlines can follow it.
+// The closed outline a hull picture is filled from: the battle's hit outline
+// of the type, in the picture's pixel space with the origin at its centre,
+// +x towards the nose, +y up; empty for a type outside 0-9.
 std::vector<engine::Vec2> spaceshipHullOutline(int type);
 
 // Registers the painters of every spaceship, captain, bullet, explosion and
