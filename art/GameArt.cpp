@@ -8,6 +8,7 @@
 #include "art/LootboxArt.h"
 #include "art/MenuArt.h"
 #include "art/PlanetArt.h"
+#include "art/PlanetPopUpArt.h"
 #include "art/PopUpArt.h"
 #include "art/SpaceshipArt.h"
 #include "art/WidgetArt.h"
@@ -22,6 +23,7 @@ void registerGameArt() {
   registerWidgetArt();
   registerSpaceshipArt();
   registerPlanetArt();
+  registerPlanetPopUpArt();
   registerBattleArt();
   registerBattleMenuArt();
   registerHangarArt();

@@ -1,7 +1,9 @@
 #include "planet/PlanetScreens.h"
 
+#include "planet/PlanetMapScene.h"
+
 namespace game {
 
-void registerPlanetScreens() {}
+void registerPlanetScreens() { PlanetMapScene::registerPart(); }
 
 }  // namespace game

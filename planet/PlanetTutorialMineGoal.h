@@ -41,7 +41,7 @@ class PlanetTutorialMineGoal : public engine::Behaviour {
   void onIntroductionStateChanged(int state);
 
   engine::Vec2 barStatusFullSize() const { return barStatusFullSize_; }
-  bool followsPopUps() const { return static_cast<bool>(popUpClosedSubscription_); }
+  bool followsPopUps() const { return popUpClosedSubscription_.active(); }
 
  private:
   void setGoalTextBelowBar();

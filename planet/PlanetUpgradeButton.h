@@ -10,29 +10,25 @@
 
 #include "data/CurrencyModel.h"
 #include "engine/core/Event.h"
-#include "engine/core/Sprite.h"
-#include "engine/core/Vec2.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
 
 namespace engine {
-class Image;
 class Text;
-}  // namespace engine
+}
 
 namespace game {
 
 class GameController;
 class IUnitEventHandler;
+class PlanetUpgradeArrow;
 struct UnitModel;
 
 class PlanetUpgradeButton : public engine::Behaviour {
  public:
   // The unit views instantiate this template as their "UpgradeButton" child.
   static constexpr const char* TEMPLATE_PATH = "Prefabs/Planet/UpgradeButton";
-  static constexpr float ANIMATION_DURATION = 1.0f;
-  static constexpr float BOB_HEIGHT = 10.0f;
   // Levels behind the second and third arrow.
   static constexpr int SECOND_ARROW_LEVELS = 10;
   static constexpr int THIRD_ARROW_LEVELS = 25;
@@ -41,15 +37,11 @@ class PlanetUpgradeButton : public engine::Behaviour {
   engine::Handle<engine::GameObject> label;
   engine::Handle<engine::Text> levelText;
   engine::Handle<engine::Text> labelText;
-  engine::Handle<engine::GameObject> upgradeIndicator;
-  engine::SpritePtr arrow1;
-  engine::SpritePtr arrow2;
-  engine::SpritePtr arrow3;
-  engine::SpritePtr swords;
+  // The bobbing sign with its pictures.
+  engine::Handle<PlanetUpgradeArrow> upgradeIndicator;
 
   // The label's translation.
   void awake() override;
-  void update(float deltaTime) override;
   void onDestroy() override;
 
   // Called by the unit view once before its first frame. Both must outlive
@@ -77,16 +69,14 @@ class PlanetUpgradeButton : public engine::Behaviour {
   int shownArrows() const { return shownArrows_; }
   bool swordsIndicatorActive() const { return swordsIndicatorActive_; }
   bool buttonEnabled() const { return buttonEnabled_; }
-  bool isAnimating() const { return animate_; }
   UnitModel* unitModel() const { return unitModel_; }
   IUnitEventHandler* unitEventHandler() const { return unitEventHandler_; }
 
  private:
   void displayStatus(const CurrencyModel& upgradeCost);
-  void showArrowSprite(int number);
-  void showSwordSprite();
-  void showIndicatorSprite(const engine::SpritePtr& sprite);
-  void setIndicatorShown(bool shown);
+  void showArrows(int number);
+  void showSwords();
+  void hideIndicator();
   bool atMaxLevel() const;
 
   IUnitEventHandler* unitEventHandler_ = nullptr;
@@ -94,15 +84,10 @@ class PlanetUpgradeButton : public engine::Behaviour {
   std::vector<CurrencyModel> arrowUpgradeCosts_;
   engine::Handle<GameController> gameController_;
   std::span<const int> milestones_;
-  engine::Handle<engine::Image> indicatorImage_;
   bool swordsIndicatorActive_ = false;
   bool buttonEnabled_ = true;
   int maxBattleCount_ = 0;
   int shownArrows_ = 0;
-  bool animate_ = false;
-  float lerpTime_ = 0.0f;
-  engine::Vec2 startPosition_{};
-  engine::Vec2 endPosition_{};
   engine::Subscription moneySubscription_;
   engine::Subscription introductionSubscription_;
 };

@@ -12,7 +12,7 @@
 
 #include "data/BattleModel.h"
 #include "data/CurrencyModel.h"
-#include "engine/core/Color.h"
+#include "engine/core/Vec2.h"
 #include "engine/core/Event.h"
 #include "engine/core/Vec2.h"
 #include "engine/scene/Component.h"
