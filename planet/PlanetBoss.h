@@ -21,6 +21,7 @@ class GameObject;
 namespace game {
 
 class GameController;
+class PlanetBossManager;
 class PlanetBossMoneyCarrier;
 class PlanetController;
 class PlanetFactory;
@@ -37,6 +38,7 @@ class PlanetBoss : public engine::Behaviour, public IUnitEventHandler {
   // Scene references (set by the boss building's template).
   engine::Handle<engine::GameObject> moneyCarriersParent;  // its width is the way to the factory
   engine::Handle<engine::GameObject> upgradeButton;
+  engine::Handle<PlanetBossManager> manager;  // the boss figure behind the windows
 
   void start() override;
 
@@ -50,6 +52,7 @@ class PlanetBoss : public engine::Behaviour, public IUnitEventHandler {
   void carrierReady();
   bool isMoneyAtFactoryAvailableForCarrier() const;
   void storeStorageState();
+  void hideManagerSpeechBubble();
 
   const std::vector<engine::Handle<PlanetBossMoneyCarrier>>& carriers() const { return carriers_; }
   const CurrencyModel& capacity() const { return capacity_; }

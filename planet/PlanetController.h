@@ -39,6 +39,23 @@ class PlanetController : public engine::Behaviour {
   static constexpr int MINE_SLOT_COUNT = 15;
   static constexpr int CLOUD_AREA_COUNT = 4;
   static constexpr int MAX_BATTLE_POINTS = 12;
+  // Template paths of what the map creates.
+  static constexpr const char* AREA_TEMPLATE = "Prefabs/Planet/Area";
+  static constexpr const char* TERMINAL_TEMPLATE = "Prefabs/Planet/MaterialTerminal";
+  static constexpr const char* FACTORY_TEMPLATE = "Prefabs/Planet/Factory";
+  static constexpr const char* BOSS_TEMPLATE = "Prefabs/Planet/Boss";
+  static constexpr const char* SLOT_TEMPLATE = "Prefabs/Planet/Slot";
+  static constexpr const char* BATTLE_POINT_TEMPLATE = "Prefabs/Planet/PlanetBattlePoint";
+  static constexpr const char* MINE_GOAL_TEMPLATE = "Prefabs/Planet/TutorialMineGoal";
+  static constexpr const char* BATTLE_GOAL_TEMPLATE = "Prefabs/Planet/TutorialBattleGoal";
+  // The point of mapContent (as anchor fractions) that is the origin of the map's tables.
+  static constexpr engine::Vec2 MAP_ORIGIN_ANCHOR{0.5f, 0.9f};
+  // Where the map's buildings stand (map units).
+  static constexpr engine::Vec2 TERMINAL_POSITION{-170.0f, -840.0f};
+  static constexpr engine::Vec2 FACTORY_POSITION{660.0f, -880.0f};
+  static constexpr engine::Vec2 BOSS_POSITION{230.0f, -930.0f};
+  // Where the view shows the first mines while the introduction runs.
+  static constexpr engine::Vec2 INTRODUCTION_VIEW_POSITION{190.0f, 560.0f};
 
   // Anchored positions in map units, relative to the map content's origin.
   static const std::array<engine::Vec2, MINE_SLOT_COUNT> mineSlotPositions;
@@ -84,12 +101,14 @@ class PlanetController : public engine::Behaviour {
   float completeMapWidth() const { return completeMapWidth_; }
   int initialMineCount() const { return initialMineCount_; }
 
+  // Anchors an object at the map origin and places it at a table position.
+  static void place(engine::GameObject& object, engine::Vec2 anchoredPosition);
+
  private:
   void build();
   void createMineSlots();
   void createGoalPanel(const char* templatePath);
-  // Places a map object at a position of the tables, under `parent`.
-  static void place(engine::GameObject& object, engine::Vec2 anchoredPosition);
+  engine::GameObject* create(const char* templatePath, engine::GameObject* parent, engine::Vec2 position);
 
   engine::Handle<GameController> gameController_;
   float completeMapWidth_ = 0.0f;

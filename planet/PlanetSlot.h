@@ -6,7 +6,6 @@
 #pragma once
 
 #include "data/CurrencyModel.h"
-#include "engine/core/Color.h"
 #include "engine/core/Event.h"
 #include "engine/core/Vec2.h"
 #include "engine/scene/Component.h"
