@@ -1,5 +1,7 @@
 // Writes wire records as compact JSON with their keys in protocol order, and
-// reads them back without ever throwing. Reading matches keys: a missing key
+// reads them back without ever throwing. Replies are read into an unordered
+// value: the readers only look keys up, and an ordered object's linear key
+// search made a reply with many keys take seconds on the main thread. Reading matches keys: a missing key
 // keeps the field's default, an unknown key is ignored, and a value of the
 // wrong type or out of the field's range makes the whole text unreadable
 // (the caller then treats the reply as unsuccessful).
@@ -19,6 +21,10 @@
 namespace game {
 
 using WireJson = nlohmann::ordered_json;
+using WireReplyJson = nlohmann::json;
+
+// No reply of the protocol comes near this; a larger one is refused unread.
+inline constexpr std::size_t kMaxWireReplyBytes = 4 * 1024 * 1024;
 
 template <typename T>
 concept WireRecord = requires {
@@ -82,10 +88,10 @@ WireJson write(const T& record) {
 }
 
 template <WireRecord T>
-bool read(const WireJson& json, T& out, ReadError& error);
+bool read(const WireReplyJson& json, T& out, ReadError& error);
 
 template <typename V>
-bool readValue(const WireJson& json, V& out, ReadError& error) {
+bool readValue(const WireReplyJson& json, V& out, ReadError& error) {
   if constexpr (std::is_same_v<V, bool>) {
     if (!json.is_boolean()) return error.what = "expected true or false", false;
     out = json.get<bool>();
@@ -136,7 +142,7 @@ bool readValue(const WireJson& json, V& out, ReadError& error) {
 }
 
 template <WireRecord T>
-bool read(const WireJson& json, T& out, ReadError& error) {
+bool read(const WireReplyJson& json, T& out, ReadError& error) {
   if (!json.is_object()) {
     error.where = T::wireName;
     error.what = "expected an object";
@@ -163,10 +169,10 @@ bool read(const WireJson& json, T& out, ReadError& error) {
 
 void logUnreadable(std::string_view record, std::string_view detail);
 
-// The protocol's records nest a few levels deep. The ordered JSON value
-// copies nested values recursively when an object grows, so a reply nested
-// thousands of levels deep would overflow the stack; such a text is refused
-// before it is parsed. Brackets inside strings do not count.
+// The protocol's records nest a few levels deep. Parsing and destroying a
+// JSON value recurse through its levels, so a reply nested thousands of
+// levels deep would overflow the stack; such a text is refused before it is
+// parsed. Brackets inside strings do not count.
 constexpr int kMaxNesting = 64;
 bool nestedTooDeeply(std::string_view text, int limit = kMaxNesting);
 
@@ -187,7 +193,7 @@ std::string toWireText(const T& record) {
 
 // Reads a record from an already parsed JSON value; empty when unreadable.
 template <WireRecord T>
-std::optional<T> fromWireJson(const WireJson& json) {
+std::optional<T> fromWireJson(const WireReplyJson& json) {
   T out{};
   wiredetail::ReadError error;
   if (!wiredetail::read(json, out, error)) {
@@ -197,15 +203,20 @@ std::optional<T> fromWireJson(const WireJson& json) {
   return out;
 }
 
-// Reads a record from reply text; empty when the text is not JSON, is null,
-// or does not fit the record. Never throws.
+// Reads a record from reply text; empty when the text is larger than
+// kMaxWireReplyBytes, is not JSON, is null, or does not fit the record.
+// Never throws.
 template <WireRecord T>
 std::optional<T> parseWire(std::string_view text) {
+  if (text.size() > kMaxWireReplyBytes) {
+    wiredetail::logUnreadable(T::wireName, "reply of " + std::to_string(text.size()) + " bytes, above the limit");
+    return std::nullopt;
+  }
   if (wiredetail::nestedTooDeeply(text)) {
     wiredetail::logUnreadable(T::wireName, "nested too deeply");
     return std::nullopt;
   }
-  WireJson json = WireJson::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
+  WireReplyJson json = WireReplyJson::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
   if (json.is_discarded()) {
     wiredetail::logUnreadable(T::wireName, "not valid JSON");
     return std::nullopt;
