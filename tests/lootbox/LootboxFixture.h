@@ -37,6 +37,8 @@ class LootboxTest : public MenuTest {
  protected:
   void SetUp() override {
     MenuTest::SetUp();
+    openReply.reset();
+    holdStoredCalls = false;
     Translations::resetSources();
     Translations::setLanguageProvider([] { return std::string("English"); });
     DataContext::setTranslator(&Translations::Instance());
