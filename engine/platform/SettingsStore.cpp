@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -18,6 +19,44 @@
 
 namespace engine {
 
+bool SettingsStore::isValidUtf8(std::string_view text) {
+  const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+  const auto* end = p + text.size();
+  while (p < end) {
+    const unsigned char c = *p;
+    if (c < 0x80) {
+      ++p;
+      continue;
+    }
+    int length = 0;
+    std::uint32_t code = 0, min = 0;
+    if ((c & 0xe0) == 0xc0) {
+      length = 2, code = c & 0x1fu, min = 0x80;
+    } else if ((c & 0xf0) == 0xe0) {
+      length = 3, code = c & 0x0fu, min = 0x800;
+    } else if ((c & 0xf8) == 0xf0) {
+      length = 4, code = c & 0x07u, min = 0x10000;
+    } else {
+      return false;
+    }
+    if (end - p < length) return false;
+    for (int i = 1; i < length; ++i) {
+      if ((p[i] & 0xc0) != 0x80) return false;
+      code = (code << 6) | (p[i] & 0x3fu);
+    }
+    if (code < min || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff)) return false;
+    p += length;
+  }
+  return true;
+}
+
+bool SettingsStore::acceptable(std::string_view key, std::string_view value) {
+  if (isValidUtf8(key) && isValidUtf8(value)) return true;
+  // Neither key nor value is logged: they may be a player's data.
+  Log::error("Settings entry refused: its key or value is not valid UTF-8");
+  return false;
+}
+
 std::optional<std::string> MemorySettingsStore::get(std::string_view key) const {
   auto it = entries_.find(key);
   if (it == entries_.end()) return std::nullopt;
@@ -25,6 +64,7 @@ std::optional<std::string> MemorySettingsStore::get(std::string_view key) const 
 }
 
 bool MemorySettingsStore::set(std::string_view key, std::string_view value) {
+  if (!acceptable(key, value)) return false;
   entries_.insert_or_assign(std::string(key), std::string(value));
   return true;
 }
@@ -66,7 +106,8 @@ std::optional<EntryMap> entriesOf(const nlohmann::json& doc) {
 std::string makeRecord(const EntryMap& entries) {
   nlohmann::json doc = nlohmann::json::object();
   for (const auto& [k, v] : entries) doc[k] = v;
-  // Invalid UTF-8 in a value is written replaced rather than failing the write.
+  // The store refuses invalid UTF-8; replacing keeps a write from throwing
+  // should one ever get through.
   const std::string json = doc.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
   char digits[kChecksumDigits + 1];
   std::snprintf(digits, sizeof digits, "%016llx", static_cast<unsigned long long>(checksum(json)));
@@ -110,7 +151,65 @@ FileSettingsStore::FileSettingsStore(std::filesystem::path path) : path_(std::mo
 
 FileSettingsStore::~FileSettingsStore() {
   flush();
+  {
+    std::lock_guard<std::mutex> lock(syncMutex_);
+    stopping_ = true;
+  }
+  syncWake_.notify_all();
+  if (syncThread_.joinable()) syncThread_.join();
   closeFile();
+}
+
+std::uint64_t FileSettingsStore::backgroundSyncs() const {
+  std::lock_guard<std::mutex> lock(syncMutex_);
+  return backgroundSyncs_;
+}
+
+void FileSettingsStore::noteUnsynced() {
+  {
+    std::lock_guard<std::mutex> lock(syncMutex_);
+    if (appended_ == synced_) firstUnsyncedAt_ = std::chrono::steady_clock::now();
+    ++appended_;
+    // Started with the first append: a store that is only read needs none.
+    if (!syncThread_.joinable()) syncThread_ = std::thread([this] { syncLoop(); });
+  }
+  syncWake_.notify_all();
+}
+
+void FileSettingsStore::noteSynced() {
+  std::lock_guard<std::mutex> lock(syncMutex_);
+  synced_ = appended_;
+}
+
+void FileSettingsStore::syncLoop() {
+  std::unique_lock<std::mutex> lock(syncMutex_);
+  for (;;) {
+    syncWake_.wait(lock, [this] { return stopping_ || appended_ != synced_; });
+    if (stopping_) return;
+    // Within a second of the first change not yet synced, and a second
+    // after the last sync at the earliest.
+    const auto due = std::max(firstUnsyncedAt_, lastSyncAt_ + kSyncInterval);
+    if (syncWake_.wait_until(lock, due, [this] { return stopping_; })) return;
+    if (appended_ == synced_) continue;  // flushed meanwhile
+    const std::uint64_t appended = appended_;
+    // A copy of the descriptor, so the game's thread may close or replace
+    // its own while this one syncs, without waiting for the disk.
+    const int fd = fd_ >= 0 ? ::dup(fd_) : -1;
+    lock.unlock();
+    const bool ok = fd >= 0 && ::fdatasync(fd) == 0;
+    const int error = errno;
+    if (fd >= 0) ::close(fd);
+    lock.lock();
+    lastSyncAt_ = std::chrono::steady_clock::now();
+    ++backgroundSyncs_;
+    if (ok) {
+      synced_ = std::max(synced_, appended);
+    } else if (fd_ >= 0) {
+      Log::error("Settings file could not be synced: " + std::string(std::strerror(error)));
+    } else {
+      synced_ = std::max(synced_, appended);  // the file was rewritten, which syncs
+    }
+  }
 }
 
 std::optional<std::string> FileSettingsStore::get(std::string_view key) const {
@@ -120,11 +219,15 @@ std::optional<std::string> FileSettingsStore::get(std::string_view key) const {
 }
 
 bool FileSettingsStore::set(std::string_view key, std::string_view value) {
+  if (!acceptable(key, value)) return false;
   entries_.insert_or_assign(std::string(key), std::string(value));
   return save();
 }
 
 bool FileSettingsStore::setMany(const Entries& entries) {
+  if (!std::all_of(entries.begin(), entries.end(), [](const auto& e) { return acceptable(e.first, e.second); })) {
+    return false;
+  }
   for (const auto& [k, v] : entries) entries_.insert_or_assign(k, v);
   return save();
 }
@@ -137,16 +240,24 @@ bool FileSettingsStore::remove(std::string_view key) {
 }
 
 bool FileSettingsStore::flush() {
-  if (!unflushed_ || fd_ < 0) return true;
+  std::uint64_t appended = 0;
+  {
+    std::lock_guard<std::mutex> lock(syncMutex_);
+    if (appended_ == synced_ || fd_ < 0) return true;
+    appended = appended_;
+  }
+  // Only this thread changes fd_, so it stays valid without the lock.
   if (::fdatasync(fd_) != 0) {
     Log::error("Settings file could not be flushed: " + std::string(std::strerror(errno)));
     return false;
   }
-  unflushed_ = false;
+  std::lock_guard<std::mutex> lock(syncMutex_);
+  synced_ = std::max(synced_, appended);
   return true;
 }
 
 void FileSettingsStore::closeFile() {
+  std::lock_guard<std::mutex> lock(syncMutex_);
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
 }
@@ -231,8 +342,10 @@ bool FileSettingsStore::save() {
 
 bool FileSettingsStore::appendRecord(const std::string& record) {
   if (fd_ < 0) {
-    fd_ = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
-    if (fd_ < 0) return false;
+    const int fd = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    if (fd < 0) return false;
+    std::lock_guard<std::mutex> lock(syncMutex_);
+    fd_ = fd;
   }
   if (!writeAll(fd_, record)) {
     // Part of the line may have reached the file: never append after it.
@@ -240,7 +353,7 @@ bool FileSettingsStore::appendRecord(const std::string& record) {
     return false;
   }
   fileSize_ += record.size();
-  unflushed_ = true;
+  noteUnsynced();
   return true;
 }
 
@@ -278,7 +391,7 @@ bool FileSettingsStore::rewrite(const std::string& record) {
   }
   fileSize_ = record.size();
   rewriteNext_ = false;
-  unflushed_ = false;
+  noteSynced();
   return true;
 }
 

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
+#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/platform/SettingsStore.h"
@@ -244,6 +246,82 @@ TEST_F(SettingsStoreTest, ATemporaryFileLeftByACrashIsIgnored) {
   EXPECT_TRUE(store.set("a", "2"));
   EXPECT_TRUE(store.flush());
   EXPECT_EQ(FileSettingsStore(file).get("a"), "2");
+}
+
+// Waits (bounded) until the store's background thread has synced at least
+// `count` times; the number reached.
+std::uint64_t waitForSyncs(const FileSettingsStore& store, std::uint64_t count) {
+  for (int i = 0; i < 500 && store.backgroundSyncs() < count; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return store.backgroundSyncs();
+}
+
+TEST_F(SettingsStoreTest, AnAppendedChangeIsSyncedWithoutAPauseOrQuit) {
+  FileSettingsStore store(file);
+  ASSERT_TRUE(store.set("a", "1"));  // the first write makes the file
+  ASSERT_TRUE(store.set("a", "2"));  // appended: in the page cache only
+  EXPECT_GE(waitForSyncs(store, 1), 1u) << "a power cut would lose every change since the last pause";
+  EXPECT_TRUE(store.flush());
+  EXPECT_EQ(FileSettingsStore(file).get("a"), "2");
+}
+
+TEST_F(SettingsStoreTest, ChangesInQuickSuccessionAreSyncedAtMostOnceASecond) {
+  FileSettingsStore store(file);
+  ASSERT_TRUE(store.set("money", "0"));
+  const auto start = std::chrono::steady_clock::now();
+  int changes = 0;
+  while (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(2500)) {
+    ASSERT_TRUE(store.set("money", std::to_string(++changes)));
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  const auto elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  // One right away, then one a second at most (with one second of slack).
+  EXPECT_LE(store.backgroundSyncs(), static_cast<std::uint64_t>(elapsed) + 2) << changes << " changes";
+  EXPECT_GE(store.backgroundSyncs(), 1u);
+}
+
+TEST_F(SettingsStoreTest, AStoreThatIsOnlyReadStartsNoSyncing) {
+  { FileSettingsStore(file).set("a", "1"); }
+  FileSettingsStore store(file);
+  EXPECT_EQ(store.get("a"), "1");
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_EQ(store.backgroundSyncs(), 0u);
+}
+
+TEST(SettingsStoreUtf8Test, TextsThatAreNotValidUtf8AreRefusedAndNothingChanges) {
+  const std::string bad[] = {
+      "\xff",              // never a UTF-8 byte
+      "a\x80",             // stray continuation byte
+      "\xc3",              // cut short
+      "\xc0\xaf",          // overlong
+      "\xed\xa0\x80",      // surrogate
+      "\xf4\x90\x80\x80",  // above U+10FFFF
+  };
+  for (const std::string& text : bad) EXPECT_FALSE(SettingsStore::isValidUtf8(text)) << testing::PrintToString(text);
+  for (const std::string good : {"", "plain", "\xc3\xa9t\xc3\xa9", "\xe2\x82\xac", "\xf0\x9f\x9a\x80"}) {
+    EXPECT_TRUE(SettingsStore::isValidUtf8(good)) << testing::PrintToString(good);
+  }
+
+  const auto folder = std::filesystem::temp_directory_path() / ("settings-utf8-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  {
+    FileSettingsStore file(folder / "settings.json");
+    MemorySettingsStore memory;
+    for (SettingsStore* store : {static_cast<SettingsStore*>(&file), static_cast<SettingsStore*>(&memory)}) {
+      ASSERT_TRUE(store->set("name", "before"));
+      LogCapture log;
+      EXPECT_FALSE(store->set("name", "bad\xff"));
+      EXPECT_FALSE(store->set("bad\xff", "value"));
+      EXPECT_FALSE(store->setMany({{"name", "good"}, {"other", "\xc3"}}));
+      EXPECT_EQ(store->get("name"), "before") << "a refused value must not be read back";
+      EXPECT_FALSE(store->has("other"));
+      EXPECT_TRUE(log.contains("not valid UTF-8"));
+      EXPECT_FALSE(log.contains("bad")) << "the refused text is not logged";
+    }
+  }
+  EXPECT_EQ(FileSettingsStore(folder / "settings.json").get("name"), "before");
+  std::filesystem::remove_all(folder);
 }
 
 TEST(MemorySettingsStoreTest, SetGetRemove) {
