@@ -155,20 +155,9 @@ GameObject* buildBattleScreen(Scene& scene, GameObject* parent) {
   auto* controller = root->addComponent<BattleController>();
   controller->backgroundParent = root->handle();
 
-  // The arena and everything that collides or is placed by the arena's
-  // pixel positions lives in one pixel layer over the screen.
-  GameObject* pixels = W::stretched(scene, root, "CanvasSpaceship");
-  pixels->setTag(GlobalConstants::TAG_CANVASSPACESHIP);
-  pixels->addComponent<engine::Canvas>()->setScaleMode(engine::Canvas::ScaleMode::ConstantPixelSize);
-  GameObject* docks = W::node(scene, pixels, "Docks");
-  docks->setTag(GlobalConstants::TAG_DOCKS);
-  auto* docksController = docks->addComponent<DocksController>();
+  DocksController* docksController = nullptr;
+  BattleScreenTemplates::buildArena(scene, root, &docksController);
   controller->docksController = docksController->handle<DocksController>();
-  GameObject* bullets = W::node(scene, pixels, "BattleBullets");
-  auto* area = bullets->addComponent<engine::BoxCollider2D>();
-  area->setIsTrigger(true);
-  area->setSize({1.1f * static_cast<float>(engine::Screen::width()), 1.1f * static_cast<float>(engine::Screen::height())});
-  docksController->bullets = bullets->handle();
 
   GameObject* menu = W::stretched(scene, root, "Menu");
   controller->menu = menu->handle();
@@ -279,6 +268,24 @@ GameObject* buildWonReward(Scene& scene, GameObject* parent) {
 }
 
 }  // namespace
+
+GameObject* BattleScreenTemplates::buildArena(Scene& scene, GameObject* parent, DocksController** docksOut) {
+  // The arena and everything that collides or is placed by the arena's
+  // pixel positions lives in one pixel layer over the screen.
+  GameObject* pixels = W::stretched(scene, parent, "CanvasSpaceship");
+  pixels->setTag(GlobalConstants::TAG_CANVASSPACESHIP);
+  pixels->addComponent<engine::Canvas>()->setScaleMode(engine::Canvas::ScaleMode::ConstantPixelSize);
+  GameObject* docks = W::node(scene, pixels, "Docks");
+  docks->setTag(GlobalConstants::TAG_DOCKS);
+  auto* docksController = docks->addComponent<DocksController>();
+  GameObject* bullets = W::node(scene, pixels, "BattleBullets");
+  auto* area = bullets->addComponent<engine::BoxCollider2D>();
+  area->setIsTrigger(true);
+  area->setSize({1.1f * static_cast<float>(engine::Screen::width()), 1.1f * static_cast<float>(engine::Screen::height())});
+  docksController->bullets = bullets->handle();
+  if (docksOut) *docksOut = docksController;
+  return pixels;
+}
 
 void BattleScreenTemplates::registerAll() {
   engine::Templates::registerTemplate(BATTLE_LOADING, buildBattleLoading);

@@ -5,7 +5,14 @@
 
 #include "engine/core/Vec2.h"
 
+namespace engine {
+class GameObject;
+class Scene;
+}  // namespace engine
+
 namespace game {
+
+class DocksController;
 
 class BattleScreenTemplates {
  public:
@@ -17,6 +24,9 @@ class BattleScreenTemplates {
   static constexpr engine::Vec2 CLOSE_BUTTON_POSITION{80.0f, -70.0f};
 
   static void registerAll();
+  // The arena's pixel layer ("CanvasSpaceship") with the docks ("Docks") and
+  // the bullets' area, under `parent`; the arena's controller in *docks.
+  static engine::GameObject* buildArena(engine::Scene& scene, engine::GameObject* parent, DocksController** docks);
 };
 
 }  // namespace game
