@@ -114,7 +114,8 @@ void paintContentObjects(Painter& p) {
 }
 
 void paintBarBackground(Painter& p) {
-  p.fillRoundedRect({0, 0, width(p), height(p)}, height(p) / 2, Color::rgba8(10, 16, 30));
+  p.fillRoundedRect({0, 0, width(p), height(p)}, height(p) / 2, kFrame);
+  p.fillRoundedRect({3, 3, width(p) - 6, height(p) - 6}, height(p) / 2 - 3, Color::rgba8(6, 10, 22));
 }
 
 void paintBarFill(Painter& p) {
@@ -122,9 +123,11 @@ void paintBarFill(Painter& p) {
   p.fillRect({0, height(p) * 0.55f, width(p), height(p) * 0.3f}, kGreenLight);
 }
 
+// White under the run-time tint; the rim stays lighter than the face.
 void paintBadge(Painter& p) {
   const float r = width(p) / 2.0f;
-  p.fillCircle({r, r}, r - 1, kWhite);
+  p.fillCircle({r, r}, r - 1, Color::rgba8(255, 255, 255));
+  p.fillCircle({r, r}, r - 7, Color::rgba8(150, 150, 150));
 }
 
 // Rays from the centre, fading out, behind a new spaceship and the intro's box.
@@ -141,7 +144,7 @@ void paintShine(Painter& p) {
   p.fillCircle({r, r}, r * 0.45f, Color::rgba8(255, 240, 180, 70));
 }
 
-void paintBackdrop(Painter& p) { p.fillRect({0, 0, width(p), height(p)}, Color::rgba8(8, 14, 30, 235)); }
+void paintBackdrop(Painter& p) { p.fillRect({0, 0, width(p), height(p)}, Color::rgba8(12, 20, 40)); }
 
 }  // namespace
 

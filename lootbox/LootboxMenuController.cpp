@@ -138,6 +138,8 @@ void LootboxMenuController::openLootbox(const LootboxModel& lootbox, const engin
     if (LootboxMenuPanel* panelComponent = p.get()) LootboxUi::setShown(panelComponent->shadow, false);
   isStartOpening_ = true;
   animateOpen_ = true;
+  // It points at the close button, which shrinks away with the panels.
+  if (engine::GameObject* finger = introductionFinger.get()) finger->setActive(false);
 }
 
 void LootboxMenuController::update(float deltaTime) {

@@ -56,7 +56,8 @@ LootboxMenuPanel* LootboxMenuPanel::create(engine::GameObject& parent) {
   self->topWindowLootboxImage =
       LootboxUi::image(*root, "LootboxImage", lootboxart::BOX_SPACESHIP, {0, topY}, {290, 290})->handle<engine::Image>();
 
-  engine::GameObject* badge = LootboxUi::element(*root, "Count", {SIZE.x * 0.5f - 54, SIZE.y * 0.5f - 54}, {84, 84});
+  // On the panel's corner, over the frame, so it stands out from the top window of the same tint.
+  engine::GameObject* badge = LootboxUi::element(*root, "Count", {SIZE.x * 0.5f - 14, SIZE.y * 0.5f - 14}, {84, 84});
   self->count = badge->handle();
   self->countColorImage = LootboxUi::image(*badge, "Color", lootboxart::BADGE, {0, 0}, {84, 84})->handle<engine::Image>();
   self->countColorOverlayImage =
@@ -98,9 +99,10 @@ LootboxMenuPanel* LootboxMenuPanel::create(engine::GameObject& parent) {
   self->unlockingBuyButtonText = label->handle<engine::Text>();
   LootboxUi::rect(&label->gameObject())->setAnchoredPosition({0, 20});
   label->setFontSize(34);
-  LootboxUi::image(buy->gameObject(), "Diamond", widgetart::DIAMOND, {-46, -26}, {40, 40});
+  self->unlockingBuyButtonDiamondIcon_ =
+      LootboxUi::image(buy->gameObject(), "Diamond", widgetart::DIAMOND, {-28, -26}, {40, 40})->gameObject().handle();
   self->unlockingBuyButtonDiamondsText =
-      LootboxUi::text(buy->gameObject(), "Price", {20, -26}, {220, 44}, 34, engine::TextAnchor::MiddleLeft)
+      LootboxUi::text(buy->gameObject(), "Price", {100, -26}, {190, 44}, 34, engine::TextAnchor::MiddleLeft)
           ->handle<engine::Text>();
 
   // Open: what is inside, and the button.
@@ -284,6 +286,13 @@ void LootboxMenuPanel::showUnlockingStatus() {
   LootboxUi::setShown(statusInfoText, true);
   LootboxUi::setText(statusInfoText, tr("lootbox_menu_status_info_text_unlocking"));
   LootboxUi::setText(unlockingBuyButtonDiamondsText, tr("lootbox_menu_unlocking_free_text"));
+  // A free skip shows no diamond beside its word; the word then stands centred.
+  const bool free = lootboxModel_->openDiamondsCost == 0;
+  LootboxUi::setShown(unlockingBuyButtonDiamondIcon_, !free);
+  if (engine::Text* price = unlockingBuyButtonDiamondsText.get()) {
+    price->setAlignment(free ? engine::TextAnchor::MiddleCenter : engine::TextAnchor::MiddleLeft);
+    price->rectTransform().setAnchoredPosition({free ? 0.0f : 100.0f, -26});
+  }
   if (LootboxClockHand* hand = unlockingClockHand.get()) hand->reset();
   cancelInvoke();
   updateUnlockingProgress();

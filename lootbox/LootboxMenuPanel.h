@@ -110,6 +110,7 @@ class LootboxMenuPanel : public engine::Behaviour {
   void destroyFinger();
   void openThisLootbox();
 
+  engine::Handle<engine::GameObject> unlockingBuyButtonDiamondIcon_;
   std::optional<LootboxModel> lootboxModel_;
   engine::Vec2 unlockingBarStatusFullSize_{};
   engine::Color activeUnlockingBuyButtonTextColor_ = engine::Color::white();
