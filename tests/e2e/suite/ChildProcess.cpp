@@ -30,6 +30,15 @@ ChildProcess::~ChildProcess() {
 
 bool ChildProcess::start(const std::string& program, const std::vector<std::string>& args,
                          const std::filesystem::path& stderrFile, std::string& error) {
+  // A process object may be started again (a server restarted by a test):
+  // nothing of the earlier run carries over.
+  kill();
+  if (out_ >= 0) ::close(out_);
+  out_ = -1;
+  outputEnded_ = false;
+  buffer_.clear();
+  lines_.clear();
+  status_.reset();
   int pipeFds[2];
   if (::pipe2(pipeFds, O_CLOEXEC) != 0) {
     error = std::string("pipe: ") + std::strerror(errno);

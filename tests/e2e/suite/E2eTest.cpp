@@ -33,6 +33,14 @@ void E2eTest::SetUp() {
       << error;
 }
 
+bool E2eTest::restartServer(std::string& error) {
+  if (!server_.stop()) {
+    error = "the server did not stop cleanly on SIGTERM";
+    return false;
+  }
+  return server_.start(E2E_GAMESERVER_EXE, E2E_RESOURCES_DIR, root_ / "server", logFile("gameserver"), error);
+}
+
 void E2eTest::TearDown() {
   if (server_.running()) {
     // The client signs every request it sends; the server must have refused none.

@@ -32,6 +32,9 @@ class E2eTest : public ::testing::Test {
   void TearDown() override;
 
   LocalServer& server() { return server_; }
+  // Stops the server with SIGTERM and starts it again on the same data
+  // folder, as a player's next session does.
+  bool restartServer(std::string& error);
   // A data folder for a new install (made by the client on its first run).
   std::filesystem::path newInstall();
   // One run of the client in `install` against the server, to its end.

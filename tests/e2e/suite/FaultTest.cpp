@@ -12,8 +12,8 @@ namespace {
 struct PlayFault {
   const char* name;
   ServerFault fault;
-  // The stored call: an upgrade adds a level each time the server handles
-  // it; a diamond balance is set, so the same call handled twice does no harm.
+  // The stored call: an upgrade adds a level each time the server applies
+  // it, so it shows a call applied twice; a diamond balance is set.
   bool upgrade;
   std::vector<std::string> extraArgs;
   std::vector<std::string> outcomes;  // of the client's sends of the call, in order
@@ -82,13 +82,23 @@ INSTANTIATE_TEST_SUITE_P(
         // No reply at all: the row stays and goes again.
         PlayFault{"DroppedConnection", ServerFault{.kind = "drop"}, true, {}, {"network-error", "200"}, 1, 1},
         // No reply in time: the client cannot tell whether the server handled
-        // it, so it sends the call again; the server ends up handling both.
+        // it, so it sends the call again with the same call id; the server
+        // applies whichever arrives first and answers the other from memory.
         PlayFault{"ReplySlowerThanTheTimeOut",
                   ServerFault{.kind = "delay", .delayMs = 6000},
-                  false,
+                  true,
                   {"--timeout", "3", "--connect-timeout", "3"},
                   {"network-error", "200"},
-                  2,
+                  1,
+                  1},
+        // Handled, then the connection dropped before the reply: the repeat
+        // is answered with the first answer and not applied again.
+        PlayFault{"DroppedAfterHandling",
+                  ServerFault{.kind = "drop-after"},
+                  true,
+                  {},
+                  {"network-error", "200"},
+                  1,
                   1}),
     [](const ::testing::TestParamInfo<PlayFault>& info) { return std::string(info.param.name); });
 

@@ -25,6 +25,7 @@ std::uint64_t lookup(const std::map<std::string, std::uint64_t>& m, const std::s
 
 std::uint64_t ServerCounters::requestsTo(const std::string& path) const { return lookup(requests, path); }
 std::uint64_t ServerCounters::successesOf(const std::string& path) const { return lookup(successes, path); }
+std::uint64_t ServerCounters::repeatsOf(const std::string& path) const { return lookup(repeats, path); }
 
 bool LocalServer::start(const std::string& program, const std::filesystem::path& resources,
                         const std::filesystem::path& dataDir, const std::filesystem::path& stderrFile,
@@ -103,6 +104,7 @@ std::optional<ServerCounters> LocalServer::counters() {
   try {
     for (const auto& [path, n] : json.at("requests").items()) c.requests[path] = n.get<std::uint64_t>();
     for (const auto& [path, n] : json.at("successes").items()) c.successes[path] = n.get<std::uint64_t>();
+    for (const auto& [path, n] : json.at("repeats").items()) c.repeats[path] = n.get<std::uint64_t>();
     c.badSignatures = json.at("badSignatures").get<std::uint64_t>();
   } catch (const nlohmann::json::exception&) {
     return std::nullopt;

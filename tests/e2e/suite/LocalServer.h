@@ -20,10 +20,12 @@ namespace game::e2e {
 struct ServerCounters {
   std::map<std::string, std::uint64_t> requests;   // arrivals per path (after "/v1")
   std::map<std::string, std::uint64_t> successes;  // handled with a successful reply
+  std::map<std::string, std::uint64_t> repeats;    // stored calls seen before, answered, not applied
   std::uint64_t badSignatures = 0;
 
   std::uint64_t requestsTo(const std::string& path) const;
   std::uint64_t successesOf(const std::string& path) const;
+  std::uint64_t repeatsOf(const std::string& path) const;
 };
 
 // One fault for the next `count` calls to a path.

@@ -10,9 +10,11 @@
 
 #include <cstdio>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "data/DataContext.h"
+#include "data/Database.h"
 #include "data/DatabaseVersioning.h"
 #include "data/GlobalConstants.h"
 #include "data/User.h"
@@ -36,6 +38,18 @@ using game::e2e::ClientOptions;
 using game::e2e::ClientReport;
 
 std::string queueCount() { return std::to_string(game::ApiCallQueueStore::count()); }
+
+// How many stored calls the install ever made: the queue table's row ids are
+// never reused, so the last one handed out counts them, whatever a kill cut
+// short before it was reported.
+std::string storedCallsMade() {
+  game::SqlConnection* db = game::Database::Instance().getSqLiteConnection();
+  std::vector<game::SqlConnection::Row> rows;
+  if (!db || !db->run("SELECT seq FROM sqlite_sequence WHERE name = 'ApiCallQueueModel'", {}, &rows)) return "-1";
+  if (rows.empty() || rows[0].empty()) return "0";
+  const auto* seq = std::get_if<std::int64_t>(&rows[0][0]);
+  return seq ? std::to_string(*seq) : "-1";
+}
 
 int runStartUp(const ClientOptions& options) {
   game::DatabaseVersioning::doVersioning();
@@ -84,7 +98,9 @@ int main(int argc, char** argv) {
 
   int code = 0;
   if (options->inspectOnly) {
-    ClientReport::line("inspect", {{"user", std::to_string(game::User::getUserID())}, {"queue", queueCount()}});
+    ClientReport::line("inspect", {{"user", std::to_string(game::User::getUserID())},
+                                   {"queue", queueCount()},
+                                   {"made", storedCallsMade()}});
   } else {
     code = runStartUp(*options);
   }
