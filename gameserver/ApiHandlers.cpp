@@ -146,11 +146,13 @@ bool ApiHandlers::validCallId(const std::string& callId) {
   });
 }
 
-// Activity is what the player does in the game. The play-duration report
-// arrives on return from the background and after leaving, so it must not
-// move the mark that "/app/openfrombackground" measures from.
+// The game subtracts from the seconds since the last activity the time it
+// played since its last start or answered return from the background, so
+// those two calls are the marks the seconds count from; a call made while
+// playing or on leaving must not move them.
 bool ApiHandlers::recordsActivity(const Endpoint& endpoint) {
-  return endpoint.needsSession && std::string_view(endpoint.path) != "/user/playduration";
+  const std::string_view path = endpoint.path;
+  return path == "/app/start" || path == "/app/openfrombackground";
 }
 
 ApiReply ApiHandlers::handle(const Endpoint& endpoint, std::uint32_t userId,

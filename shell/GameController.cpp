@@ -175,6 +175,9 @@ void GameController::start() {
     area->setIsTrigger(true);
     area->setSize({1.1f * static_cast<float>(engine::Screen::width()), 1.1f * static_cast<float>(engine::Screen::height())});
   }
+  // The server counts the time away from the snapshot it just gave, which is
+  // the moment the scene starts.
+  lastForegroundSessionStartTime_ = runTime();
   const GetAppStartResponseACO* response = SceneParameters::getMainAppStartResponse();
   if (response && response->data) {
     const std::uint32_t s = response->data->secondsSinceLastActive;
@@ -498,12 +501,12 @@ void GameController::handleAppPaused() {
   playDuration_ = secondsBetween(playDurationLastRealTime_, now);
   playDurationLastRealTime_ = now;
   realtimeOnBackground_ = now;
-  // Each foreground second is counted once: only the stretch since the last
-  // resume goes into the stored session duration, and the span the server
-  // will subtract leaves the background out.
-  User::incrementLastSessionDuration(secondsBetween(foregroundStretchStart_, now));
-  lastForegroundSessionDuration_ +=
-      secondsBetween(std::max(foregroundStretchStart_, lastForegroundSessionStartTime_), now);
+  // The server counts from the last start or answered return, so what it
+  // counts beyond this span is the time away; a short absence inside the
+  // span counts as played. The stored duration is the same span, set rather
+  // than added up, for a cold start that follows without a return.
+  lastForegroundSessionDuration_ = foregroundSecondsUntil(now);
+  storeSessionDuration(lastForegroundSessionDuration_);
   makeAppLeaveCall();
   // The app may be ended in the background without a quit.
   if (!DataContext::settings().flush()) engine::Log::warning("the settings could not be flushed at pause");
@@ -517,10 +520,14 @@ void GameController::handleAppResumed() {
   makePlayDurationCall();
   // Play is counted again from here, so no reported duration holds background time.
   playDurationLastRealTime_ = now;
-  foregroundStretchStart_ = now;
-  if (secondsBetween(realtimeOnBackground_, now) < OPEN_FROM_BACKGROUND_MIN_SECONDS) return;
+  const std::uint32_t absence = secondsBetween(realtimeOnBackground_, now);
+  if (absence < OPEN_FROM_BACKGROUND_MIN_SECONDS) return;
+  askedAbsence_ = absence;
   ApiRequest* request = api();
-  if (!request) return;
+  if (!request) {
+    noteUnansweredAbsence();
+    return;
+  }
   showStartApiCallLoading();
   request->doCall("/app/openfrombackground", whileAlive([this](bool error, const std::string& response, std::int32_t) {
                     onOpenFromBackgroundFinished(error, response);
@@ -529,22 +536,40 @@ void GameController::handleAppResumed() {
 
 void GameController::onOpenFromBackgroundFinished(bool error, const std::string& response) {
   hideStartApiCallLoading();
-  if (error) return;
-  auto reply = parseWire<GetAppOpenFromBackgroundResponseACO>(response);
-  if (!reply || !reply->success || !reply->data) return;
+  auto reply = error ? std::nullopt : parseWire<GetAppOpenFromBackgroundResponseACO>(response);
+  if (!reply || !reply->success || !reply->data) {
+    noteUnansweredAbsence();
+    return;
+  }
   const std::uint32_t s = reply->data->secondsSinceLastActive;
   const std::uint32_t t = lastForegroundSessionDuration_;
   const std::uint32_t away = s >= t ? s - t : s;
   if (away > OPEN_FROM_BACKGROUND_MIN_SECONDS) handleIdleCash(away);
   lastForegroundSessionStartTime_ = runTime();
-  lastForegroundSessionDuration_ = 0;
+  unansweredAbsence_ = 0;
+}
+
+void GameController::noteUnansweredAbsence() {
+  // The server still counts from the earlier mark, so this absence is time
+  // away that the next answer (or the next cold start) pays, not time played.
+  unansweredAbsence_ += askedAbsence_;
+  askedAbsence_ = 0;
+}
+
+std::uint32_t GameController::foregroundSecondsUntil(std::uint32_t now) const {
+  return secondsBetween(unansweredAbsence_, secondsBetween(lastForegroundSessionStartTime_, now));
+}
+
+void GameController::storeSessionDuration(std::uint32_t seconds) {
+  User::resetLastSessionDuration();
+  User::incrementLastSessionDuration(seconds);
 }
 
 void GameController::onApplicationQuit() {
   storeAllStorageStates();
   const std::uint32_t now = runTime();
   if (!paused_) {
-    User::incrementLastSessionDuration(secondsBetween(foregroundStretchStart_, now));
+    storeSessionDuration(foregroundSecondsUntil(now));
     playDuration_ = secondsBetween(playDurationLastRealTime_, now);
     playDurationLastRealTime_ = now;
   }

@@ -161,6 +161,11 @@ class GameController : public engine::Behaviour, public IGameStateHooks {
   void onOpenFromBackgroundFinished(bool error, const std::string& response);
   void handleAppPaused();
   void handleAppResumed();
+  // The stored session duration becomes `seconds` (set, not added to).
+  static void storeSessionDuration(std::uint32_t seconds);
+  void noteUnansweredAbsence();
+  // The foreground time from the foreground start to `now`.
+  std::uint32_t foregroundSecondsUntil(std::uint32_t now) const;
   void storeAllStorageStates();
   void checkOrientation();
   ApiRequest* api() const;
@@ -189,12 +194,16 @@ class GameController : public engine::Behaviour, public IGameStateHooks {
   std::uint32_t playDuration_ = 0;
   std::uint32_t playDurationLastRealTime_ = 0;
   std::uint32_t realtimeOnBackground_ = 0;
-  // Foreground seconds since the server last saw the player active (the
-  // start, or the last answered "/app/openfrombackground"), background left out.
+  // Seconds from the last foreground start (the scene's start, or the last
+  // answered "/app/openfrombackground", the two moments the server counts the
+  // time away from) to the last pause, short absences included and absences
+  // whose return got no answer left out.
   std::uint32_t lastForegroundSessionDuration_ = 0;
   std::uint32_t lastForegroundSessionStartTime_ = 0;
-  // Run time at which the current stretch in the foreground began.
-  std::uint32_t foregroundStretchStart_ = 0;
+  // Absences of 60 s or more since the foreground start whose return got no
+  // answer, and the one whose answer is awaited.
+  std::uint32_t unansweredAbsence_ = 0;
+  std::uint32_t askedAbsence_ = 0;
 
   bool orientationKnown_ = false;
   engine::ScreenOrientation lastOrientation_ = engine::ScreenOrientation::LandscapeLeft;

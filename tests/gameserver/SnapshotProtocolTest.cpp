@@ -237,21 +237,26 @@ TEST_F(SnapshotProtocolTest, CountersAndHiddenStateAreKept) {
   EXPECT_EQ(storedUser(a)->tutorial, 11);
 }
 
-TEST_F(SnapshotProtocolTest, SecondsSinceLastActiveCountFromTheLastActivity) {
+TEST_F(SnapshotProtocolTest, SecondsSinceLastActiveCountFromTheLastStartOrReturn) {
   Account a = newAccount();
+  snapshot(a);
+  // Calls made while playing and on leaving do not move the mark: the game
+  // itself subtracts the time it played since the start.
+  now_ += 30;
+  EXPECT_EQ(call("PUT", "/user/diamonds", R"({"a":3})", a.session).body, R"({"s":true,"e":null})");
   EXPECT_EQ(call("POST", "/app/leave", R"({"a":500,"b":0})", a.session).body, R"({"s":true,"e":null})");
   now_ += 70;
-  // The play-duration report on return is not activity.
-  call("PUT", "/user/playduration", R"({"a":40})", a.session);
+  call("PUT", "/user/playduration", R"({"a":30})", a.session);
   now_ += 5;
-  EXPECT_EQ(call("GET", "/app/openfrombackground", "", a.session).body, R"({"s":true,"d":{"a":75}})");
+  EXPECT_EQ(call("GET", "/app/openfrombackground", "", a.session).body, R"({"s":true,"d":{"a":105}})");
   now_ += 3;
-  // Returning is activity: the next answer counts from it.
+  // A return is a mark: the next answer counts from it.
   EXPECT_EQ(call("GET", "/app/openfrombackground", "", a.session).body, R"({"s":true,"d":{"a":3}})");
 
+  now_ += 10;
   call("POST", "/app/leave", R"({"a":600,"b":0})", a.session);
   now_ += 500;
-  EXPECT_EQ(snapshot(a)["a"], 500);
+  EXPECT_EQ(snapshot(a)["a"], 510);
   now_ += 20;
   EXPECT_EQ(snapshot(a)["a"], 20);
 }

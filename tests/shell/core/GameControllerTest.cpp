@@ -420,29 +420,32 @@ TEST_F(GameControllerTest, QuitWhilePausedSendsWhatThePauseMeasured) {
   EXPECT_EQ(storedAtPause, pausedAt);
 }
 
-TEST_F(GameControllerTest, SessionDurationCountsEveryForegroundSecondOnce) {
+TEST_F(GameControllerTest, SessionDurationIsTheSpanSinceTheForegroundStartSetAtEachPause) {
   User::setIntroductionState(8);
   startMain();
+  stepFrame();
+  const std::uint32_t sceneStart = nowSeconds();
   stepSeconds(10.0);
   offers.clear();  // the cold start's own offer
   const std::uint32_t firstPause = nowSeconds();
   engine().pause();
+  EXPECT_EQ(User::getLastSessionDuration(), firstPause - sceneStart);
   stepSeconds(20.0);  // short: nothing asked
-  const std::uint32_t firstResume = nowSeconds();
   engine().resume();
   stepSeconds(10.0);
   const std::uint32_t secondPause = nowSeconds();
   engine().pause();
-  const std::uint32_t foreground = firstPause + (secondPause - firstResume);
-  EXPECT_EQ(User::getLastSessionDuration(), foreground);
+  // Set, not added up: the whole span since the start, the short absence in it.
+  const std::uint32_t span = secondPause - sceneStart;
+  EXPECT_EQ(User::getLastSessionDuration(), span);
 
-  // A long absence now: the server's count less the foreground time, no background in it.
+  // A long absence now: the server's count less that same span.
   answerOpenFromBackground(500);
   stepSeconds(120.0);
   engine().resume();
   stepFrames(2);
   ASSERT_EQ(offers.size(), 1u);
-  EXPECT_EQ(offers[0].seconds, 500 - foreground);
+  EXPECT_EQ(offers[0].seconds, 500 - span);
 }
 
 TEST_F(GameControllerTest, FailedOpenFromBackgroundOnlyHidesTheOverlay) {
