@@ -22,6 +22,7 @@
 #include "planet/PlanetUpgradeButton.h"
 #include "planet/PopUpPlanetUnit.h"
 #include "shell/IUnitEventHandler.h"
+#include "engine/ui/Text.h"
 #include "shell/InfoBanner.h"
 #include "shell/popups/PopUpFixture.h"
 

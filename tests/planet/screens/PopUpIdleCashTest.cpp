@@ -1,0 +1,181 @@
+// The idle-cash pop-up: the time-away text, one payout whichever way it
+// closes, an offer arriving while it is open, and the analytics count of
+// the upgrades the money makes affordable.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "planet/PopUpIdleCash.h"
+#include "shell/GameController.h"
+#include "PlanetScreensFixture.h"
+
+namespace game::testing {
+namespace {
+
+struct DurationCase {
+  std::string name;
+  std::uint32_t seconds;
+  std::string text;
+};
+
+class IdleDurationTest : public PlanetScreensTest, public ::testing::WithParamInterface<DurationCase> {};
+
+TEST_P(IdleDurationTest, PicksTheTemplateAndItsParts) {
+  EXPECT_EQ(PopUpIdleCash::generateIdleDurationString(GetParam().seconds), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seconds, IdleDurationTest,
+                         ::testing::Values(DurationCase{"S59", 59, "Away for 59 s"},
+                                           DurationCase{"S60", 60, "Away for 1 min"},
+                                           DurationCase{"S61", 61, "Away for 1 min 1 s"},
+                                           DurationCase{"S3600", 3600, "Away for 1 h"},
+                                           DurationCase{"S3660", 3660, "Away for 1 h 1 min"},
+                                           DurationCase{"Day", 86400, "Away for 1 d"},
+                                           DurationCase{"DayAndHour", 90000, "Away for 1 d 1 h"},
+                                           DurationCase{"Zero", 0, "Away for 0 s"}),
+                         [](const auto& info) { return info.param.name; });
+
+class PopUpIdleCashTest : public PlanetScreensTest {
+ protected:
+  void SetUp() override {
+    PlanetScreensTest::SetUp();
+    // Idle cash is offered from introduction state 8 on; a big idle rate.
+    UnitStore::getMaterialCollectorModel()->FirstAttribute = 1'000'000;
+    UnitStore::getBoss()->FirstAttribute = 1'000'000;
+  }
+  PopUpIdleCash* openPopUp() const {
+    engine::GameObject* content = host->currentPopUp();
+    return content ? content->getComponentInChildren<PopUpIdleCash>() : nullptr;
+  }
+};
+
+TEST_F(PopUpIdleCashTest, GameStateOffersOpenThePopUpWithAmountAndTime) {
+  GameController* g = gameWith(CurrencyModel(0, 0));
+  const CurrencyModel expected = g->getIdleCashForSeconds(3660);
+  g->handleIdleCash(3660);
+  stepFrame();
+  ASSERT_TRUE(host->isPopUpTypeOpen(GlobalConstants::POPUP_TYPE_IDLECASH));
+  PopUpIdleCash* popUp = openPopUp();
+  ASSERT_NE(popUp, nullptr);
+  EXPECT_EQ(popUp->money, expected);
+  EXPECT_EQ(popUp->moneyValueText->text(), expected.ToString());
+  EXPECT_EQ(popUp->idleDurationText->text(), "Away for 1 h 1 min");
+  EXPECT_EQ(host->headText->text(), "Welcome back!");
+  EXPECT_FALSE(host->close->activeSelf());
+  // Nothing is paid before the player collects.
+  EXPECT_TRUE(g->getMoney().isZero());
+}
+
+enum class Closing { Collect, Overlay, CloseButton, Replaced };
+
+class IdleCashClosingTest : public PopUpIdleCashTest, public ::testing::WithParamInterface<Closing> {};
+
+TEST_P(IdleCashClosingTest, CreditsTheMoneyExactlyOnce) {
+  GameController* g = gameWith(CurrencyModel(0, 0));
+  g->handleIdleCash(600);
+  stepFrame();
+  PopUpIdleCash* popUp = openPopUp();
+  ASSERT_NE(popUp, nullptr);
+  const CurrencyModel offered = popUp->money;
+  switch (GetParam()) {
+    case Closing::Collect: popUp->onOkClicked(); break;
+    case Closing::Overlay: host->onOverlayClicked(); break;
+    case Closing::CloseButton: host->onCloseButtonClicked(); break;
+    case Closing::Replaced: host->showPopUp(GlobalConstants::POPUP_TYPE_SETTINGS); break;
+  }
+  // A second tap in the same frame must not pay again.
+  popUp->onOkClicked();
+  stepFrames(2);
+  EXPECT_EQ(g->getMoney(), offered);
+  EXPECT_FALSE(host->isPopUpTypeOpen(GlobalConstants::POPUP_TYPE_IDLECASH));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, IdleCashClosingTest,
+                         ::testing::Values(Closing::Collect, Closing::Overlay, Closing::CloseButton, Closing::Replaced));
+
+TEST_F(PopUpIdleCashTest, OfferWhileOpenIsAddedToIt) {
+  GameController* g = gameWith(CurrencyModel(0, 0));
+  g->handleIdleCash(600);
+  stepFrame();
+  PopUpIdleCash* popUp = openPopUp();
+  const CurrencyModel first = popUp->money;
+  g->handleIdleCash(120);
+  stepFrame();
+  EXPECT_EQ(openPopUp(), popUp);
+  EXPECT_EQ(popUp->money, first.add(g->getIdleCashForSeconds(120)));
+  EXPECT_EQ(popUp->secondsSinceLastLeave, 720u);
+  EXPECT_EQ(popUp->moneyValueText->text(), popUp->money.ToString());
+  EXPECT_EQ(popUp->idleDurationText->text(), "Away for 12 min");
+  popUp->onOkClicked();
+  EXPECT_EQ(g->getMoney(), popUp->money);
+}
+
+TEST_F(PopUpIdleCashTest, ElixirIsNeitherShownNorCredited) {
+  GameController* g = gameWith(CurrencyModel(0, 0));
+  g->handleIdleCash(600);
+  stepFrame();
+  const CurrencyModel elixirBefore = g->getElixir();
+  openPopUp()->onOkClicked();
+  EXPECT_EQ(g->getElixir(), elixirBefore);
+}
+
+TEST_F(PopUpIdleCashTest, CountsTheUpgradesTheMoneyMakesAffordable) {
+  GameController* g = gameWith(CurrencyModel(0, 0));
+  UnitModel& collector = *UnitStore::getMaterialCollectorModel();
+  UnitModel& boss = *UnitStore::getBoss();
+  const int before = (PopUpIdleCash::calculateUpgradeCount(collector, g->getMoney()) +
+                      PopUpIdleCash::calculateUpgradeCount(boss, g->getMoney()) + 1) / 2;
+  g->handleIdleCash(86400);
+  stepFrame();
+  PopUpIdleCash* popUp = openPopUp();
+  const CurrencyModel paid = popUp->money;
+  data.analytics.events.clear();
+  popUp->onOkClicked();
+  const int after = (PopUpIdleCash::calculateUpgradeCount(collector, paid) +
+                     PopUpIdleCash::calculateUpgradeCount(boss, paid) + 1) / 2;
+  ASSERT_GE(after - before, 1);
+  ASSERT_EQ(data.analytics.events.size(), 1u);
+  const auto& event = data.analytics.events[0];
+  EXPECT_EQ(event.name, PopUpIdleCash::upgradesEventName(before));
+  ASSERT_EQ(event.parameters.size(), 2u);
+  EXPECT_EQ(event.parameters[0].first, "upgrades");
+  EXPECT_EQ(std::get<std::int64_t>(event.parameters[0].second), after - before);
+  EXPECT_EQ(event.parameters[1].first, "seconds");
+  EXPECT_EQ(std::get<std::int64_t>(event.parameters[1].second), 86400);
+}
+
+TEST_F(PopUpIdleCashTest, MoneyThatBuysNoFurtherUpgradeSendsNoEvent) {
+  GameController* g = gameWith(CurrencyModel(0, 0));
+  UnitStore::getMaterialCollectorModel()->FirstAttribute = 10;
+  UnitStore::getBoss()->FirstAttribute = 10;
+  auto* popUp = host->showPopUp<PopUpIdleCash>(GlobalConstants::POPUP_TYPE_IDLECASH);
+  popUp->takeOffer({CurrencyModel(1, 0), CurrencyModel(), 30}, false);
+  stepFrame();
+  data.analytics.events.clear();
+  popUp->onOkClicked();
+  EXPECT_EQ(g->getMoney(), CurrencyModel(1, 0));
+  EXPECT_TRUE(data.analytics.events.empty());
+}
+
+struct EventCase {
+  int before;
+  const char* name;
+};
+
+class UpgradeEventNameTest : public ::testing::TestWithParam<EventCase> {};
+
+TEST_P(UpgradeEventNameTest, BucketsByTheCountBefore) {
+  EXPECT_STREQ(PopUpIdleCash::upgradesEventName(GetParam().before), GetParam().name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Buckets, UpgradeEventNameTest,
+                         ::testing::Values(EventCase{1, "idlecash_upgrades_10"}, EventCase{10, "idlecash_upgrades_10"},
+                                           EventCase{11, "idlecash_upgrades_20"}, EventCase{50, "idlecash_upgrades_50"},
+                                           EventCase{75, "idlecash_upgrades_75"}, EventCase{100, "idlecash_upgrades_100"},
+                                           EventCase{125, "idlecash_upgrades_125"},
+                                           EventCase{150, "idlecash_upgrades_150"},
+                                           EventCase{200, "idlecash_upgrades_200"},
+                                           EventCase{201, "idlecash_upgrades_more"}));
+
+}  // namespace
+}  // namespace game::testing
