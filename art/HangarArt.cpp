@@ -53,13 +53,13 @@ void paintPanel(Painter& p) {
 void paintButton(Painter& p) {
   const Rect all = whole(p);
   p.fillRoundedRect(all, 18, kEdge);
-  p.fillRoundedRect({0, 0, all.width, all.height - 6}, 18, kWhite);
+  p.fillRoundedRect({0, 6, all.width, all.height - 6}, 18, kWhite);
 }
 
 void paintRoundButton(Painter& p) {
   const float r = static_cast<float>(p.width()) / 2.0f;
   p.fillCircle({r, r}, r - 1, kEdge);
-  p.fillCircle({r, r - 3}, r - 5, kWhite);
+  p.fillCircle({r, r + 3}, r - 5, kWhite);
 }
 
 void paintArrow(Painter& p, bool left) {
@@ -94,20 +94,20 @@ void paintPositioning(Painter& p) {
 
 void paintHealth(Painter& p) {
   const Color red = Color::rgba8(226, 64, 72);
-  p.fillCircle({20, 22}, 13, red);
-  p.fillCircle({44, 22}, 13, red);
-  p.fillPolygon(std::vector<Vec2>{{8, 28}, {56, 28}, {32, 56}}, red);
+  p.fillCircle({20, 42}, 13, red);
+  p.fillCircle({44, 42}, 13, red);
+  p.fillPolygon(std::vector<Vec2>{{8, 36}, {56, 36}, {32, 8}}, red);
 }
 
 void paintShield(Painter& p) {
   const Color blue = Color::rgba8(70, 140, 220);
-  p.fillPolygon(std::vector<Vec2>{{32, 4}, {58, 14}, {54, 38}, {32, 60}, {10, 38}, {6, 14}}, blue);
-  p.fillPolygon(std::vector<Vec2>{{32, 12}, {50, 19}, {47, 36}, {32, 51}}, Color::rgba8(130, 190, 250));
+  p.fillPolygon(std::vector<Vec2>{{32, 60}, {58, 50}, {54, 26}, {32, 4}, {10, 26}, {6, 50}}, blue);
+  p.fillPolygon(std::vector<Vec2>{{32, 52}, {50, 45}, {47, 28}, {32, 13}}, Color::rgba8(130, 190, 250));
 }
 
 void paintDamage(Painter& p) {
   const Color orange = Color::rgba8(240, 140, 40);
-  p.fillPolygon(std::vector<Vec2>{{36, 2}, {12, 36}, {30, 36}, {24, 62}, {52, 24}, {34, 24}}, orange);
+  p.fillPolygon(std::vector<Vec2>{{36, 62}, {12, 28}, {30, 28}, {24, 2}, {52, 40}, {34, 40}}, orange);
 }
 
 void paintSpeed(Painter& p) {
@@ -121,8 +121,8 @@ void paintStrength(Painter& p) {
   std::vector<Vec2> star;
   for (int i = 0; i < 10; ++i) {
     const float r = i % 2 == 0 ? 30.0f : 13.0f;
-    const float a = -std::numbers::pi_v<float> / 2 + static_cast<float>(i) * std::numbers::pi_v<float> / 5;
-    star.push_back({32 + r * std::cos(a), 33 + r * std::sin(a)});
+    const float a = std::numbers::pi_v<float> / 2 + static_cast<float>(i) * std::numbers::pi_v<float> / 5;
+    star.push_back({32 + r * std::cos(a), 31 + r * std::sin(a)});
   }
   p.fillPolygon(star, gold);
 }
@@ -140,7 +140,7 @@ void paintEmptyPosition(Painter& p, int position) {
   const float h = static_cast<float>(p.height());
   const Color frame = Color::rgba8(120, 150, 190, 200);
   p.strokeRoundedRect({10, 10, w - 20, h - 20}, 40, 8, frame);
-  for (float x = 40; x < w - 40; x += 60) p.fillRect({x, h - 22, 30, 6}, frame);
+  for (float x = 40; x < w - 40; x += 60) p.fillRect({x, 16, 30, 6}, frame);
   p.fillCircle({w / 2, h / 2}, 70, Color::rgba8(120, 150, 190, 90));
   p.drawText(std::to_string(position + 1), {0, h / 2 - 60, w, 120}, 96, Color::rgba8(220, 232, 250), engine::TextAlign::Center,
              engine::FontFace::Bold);
@@ -153,11 +153,11 @@ void paintBar(Painter& p, Color color) {
 
 void paintLock(Painter& p) {
   const float w = static_cast<float>(p.width());
-  p.strokeRoundedRect({w * 0.28f, 10, w * 0.44f, w * 0.5f}, w * 0.2f, w * 0.09f, palette::STEEL_DARK);
-  p.fillRoundedRect({w * 0.14f, w * 0.38f, w * 0.72f, w * 0.56f}, 18, palette::GOLD_DARK);
-  p.fillRoundedRect({w * 0.18f, w * 0.42f, w * 0.64f, w * 0.48f}, 14, palette::GOLD);
-  p.fillCircle({w / 2, w * 0.62f}, w * 0.07f, kInk);
-  p.fillRect({w / 2 - w * 0.025f, w * 0.62f, w * 0.05f, w * 0.16f}, kInk);
+  p.strokeRoundedRect({w * 0.28f, w * 0.45f, w * 0.44f, w * 0.5f}, w * 0.2f, w * 0.09f, palette::STEEL_DARK);
+  p.fillRoundedRect({w * 0.14f, w * 0.06f, w * 0.72f, w * 0.56f}, 18, palette::GOLD_DARK);
+  p.fillRoundedRect({w * 0.18f, w * 0.1f, w * 0.64f, w * 0.48f}, 14, palette::GOLD);
+  p.fillCircle({w / 2, w * 0.38f}, w * 0.07f, kInk);
+  p.fillRect({w / 2 - w * 0.025f, w * 0.22f, w * 0.05f, w * 0.16f}, kInk);
 }
 
 void paintLockPiece(Painter& p) {
@@ -195,14 +195,14 @@ void paintCreateModeCaptain(Painter& p, int position) {
                                                     Color::rgba8(150, 110, 210)};
   const Color suit = suits[position % hangarart::POSITIONS];
   const float w = static_cast<float>(p.width());
-  p.fillEllipse({w / 2, w * 0.92f}, {w * 0.42f, w * 0.3f}, suit);
-  p.fillRect({w * 0.42f, w * 0.55f, w * 0.16f, w * 0.12f}, Color::rgba8(230, 190, 160));
-  p.fillCircle({w / 2, w * 0.38f}, w * 0.25f, palette::STEEL);
-  p.fillCircle({w / 2, w * 0.4f}, w * 0.19f, Color::rgba8(240, 204, 172));
-  p.fillRoundedRect({w * 0.3f, w * 0.3f, w * 0.4f, w * 0.1f}, w * 0.05f, Color::rgba8(60, 90, 130, 220));
-  p.fillCircle({w * 0.43f, w * 0.46f}, w * 0.02f, kInk);
-  p.fillCircle({w * 0.57f, w * 0.46f}, w * 0.02f, kInk);
-  p.drawLine({w * 0.45f, w * 0.52f}, {w * 0.55f, w * 0.52f}, w * 0.015f, kInk);
+  p.fillEllipse({w / 2, w * 0.08f}, {w * 0.42f, w * 0.3f}, suit);
+  p.fillRect({w * 0.42f, w * 0.33f, w * 0.16f, w * 0.12f}, Color::rgba8(230, 190, 160));
+  p.fillCircle({w / 2, w * 0.62f}, w * 0.25f, palette::STEEL);
+  p.fillCircle({w / 2, w * 0.6f}, w * 0.19f, Color::rgba8(240, 204, 172));
+  p.fillRoundedRect({w * 0.3f, w * 0.6f, w * 0.4f, w * 0.1f}, w * 0.05f, Color::rgba8(60, 90, 130, 220));
+  p.fillCircle({w * 0.43f, w * 0.54f}, w * 0.02f, kInk);
+  p.fillCircle({w * 0.57f, w * 0.54f}, w * 0.02f, kInk);
+  p.drawLine({w * 0.45f, w * 0.48f}, {w * 0.55f, w * 0.48f}, w * 0.015f, kInk);
 }
 
 }  // namespace

@@ -249,9 +249,9 @@ void DetailsController::setupUpgradeBar(int level) {
   const float shown = span > 0 ? static_cast<float>(level - previous) / static_cast<float>(span) : 1.0f;
   const float preview = span > 0 ? static_cast<float>(after) / static_cast<float>(span) : 1.0f;
   if (SpritePart* bar = levelBarPreviewStatus.get())
-    bar->showPart({0, 0, barStatusFullSize_.x * std::clamp(preview, 0.0f, 1.0f), barStatusFullSize_.y}, false);
+    bar->showPart({0, 0, barStatusFullSize_.x * std::clamp(preview, 0.0f, 1.0f), barStatusFullSize_.y}, true);
   if (SpritePart* bar = levelBarStatus.get())
-    bar->showPart({0, 0, barStatusFullSize_.x * std::clamp(shown, 0.0f, 1.0f), barStatusFullSize_.y}, false);
+    bar->showPart({0, 0, barStatusFullSize_.x * std::clamp(shown, 0.0f, 1.0f), barStatusFullSize_.y}, true);
   HangarUi::setText(levelText, TextFormat::format(tr("upgrademenu_stat_level_text"), level, next));
 }
 

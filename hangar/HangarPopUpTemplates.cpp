@@ -42,7 +42,7 @@ constexpr float kTileWidth = 220.0f;
 constexpr float kTileHeight = 300.0f;
 constexpr float kRowHeight = kTileHeight + 40.0f;
 constexpr float kLabelHeight = 56.0f;
-constexpr float kCardWidth = 380.0f;
+constexpr float kCardWidth = 360.0f;
 constexpr float kCardHeight = 640.0f;
 
 engine::GameObject* stretched(engine::Scene& scene, engine::GameObject* parent, const char* name) {
@@ -151,8 +151,8 @@ PUCSCard* buildCard(engine::GameObject& parent, const char* name, bool rightSide
   card->preview = HangarUi::image(*content, "Preview", nullptr, {0, 120}, {300, 190})->handle<engine::Image>();
   card->levelText = HangarUi::text(*content, "LevelText", {0, -5}, {340, 40}, 28, kInk)->handle<engine::Text>();
   engine::GameObject* strength = HangarUi::element(*content, "Strength", {0, -50}, {340, 44});
-  HangarUi::image(*strength, "Icon", hangarart::ICON_STRENGTH, {-60, 0}, {40, 40});
-  card->strengthText = HangarUi::text(*strength, "StrengthText", {30, 0}, {140, 44}, 32, kInk, engine::TextAnchor::MiddleLeft,
+  HangarUi::image(*strength, "Icon", hangarart::ICON_STRENGTH, {-70, 0}, {40, 40});
+  card->strengthText = HangarUi::text(*strength, "StrengthText", {70, 0}, {220, 44}, 32, kInk, engine::TextAnchor::MiddleLeft,
                                       engine::FontFace::Bold)
                            ->handle<engine::Text>();
   const char* icons[4] = {hangarart::ICON_HEALTH, hangarart::ICON_SHIELD, hangarart::ICON_DAMAGE, hangarart::ICON_SPEED};
@@ -160,10 +160,10 @@ PUCSCard* buildCard(engine::GameObject& parent, const char* name, bool rightSide
   for (int i = 0; i < 4; ++i) {
     const float y = -110.0f - 52.0f * i;
     HangarUi::image(*content, "StatIcon", icons[i], {-140, y}, {40, 40});
-    *texts[i] = HangarUi::text(*content, "StatText", {30, y}, {300, 44}, 28, kInk, engine::TextAnchor::MiddleLeft)
+    *texts[i] = HangarUi::text(*content, "StatText", {30, y}, {280, 44}, 26, kInk, engine::TextAnchor::MiddleLeft)
                     ->handle<engine::Text>();
   }
-  engine::Image* check = HangarUi::image(*root, "Checkmark", widgetart::CARD_CHECK_MARK, {150, 250}, {56, 56});
+  engine::Image* check = HangarUi::image(*root, "Checkmark", widgetart::CARD_CHECK_MARK, {140, 250}, {56, 56});
   check->gameObject().setActive(false);
   card->checkmarkImage = check->gameObject().handle();
   card->setup();

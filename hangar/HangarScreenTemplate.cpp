@@ -175,6 +175,9 @@ void buildCreateMode(engine::GameObject& panel, DetailsController& d, engine::Ga
   engine::GameObject* create = HangarUi::element(panel, "CreateMode", {0, 0}, {0, 0});
   engine::RectTransform::of(*create).stretchToParent();
   d.createMode = create->handle();
+  // The create mode covers the body content, which stays shown beneath it.
+  engine::Image* cover = HangarUi::image(*create, "Background", nullptr, {0, -30}, {780, 880}, kPanel);
+  cover->setRaycastTarget(true);
   d.createModeCaptainImage = HangarUi::image(*create, "CaptainImage", nullptr, {0, 170}, {213, 213})->handle<engine::Image>();
   for (int i = 0; i < hangarart::POSITIONS; ++i)
     d.createModeCaptainSprites[static_cast<std::size_t>(i)] = engine::SpriteRegistry::get(hangarart::createModeCaptain(i));
@@ -196,14 +199,15 @@ void buildCreateMode(engine::GameObject& panel, DetailsController& d, engine::Ga
   engine::GameObject* lockRoot = HangarUi::element(*create, "CreateModeLock", {0, 170}, {240, 240});
   engine::Image* lock = HangarUi::image(*lockRoot, "LockImage", hangarart::LOCK, {0, 0}, {240, 240});
   lock->rectTransform().setLocalScale({CreateModeLockAnimation::LOCK_RESTING_SCALE, CreateModeLockAnimation::LOCK_RESTING_SCALE});
+  // The pieces lie under the lock picture, which hides them until it shrinks away.
   engine::GameObject* pieces = HangarUi::element(*lockRoot, "Pieces", {0, 0}, {0, 0});
-  constexpr int kPieces = 8;
-  for (int i = 0; i < kPieces; ++i) {
-    const float a = static_cast<float>(i) * 2.0f * std::numbers::pi_v<float> / kPieces;
-    engine::Image* piece = HangarUi::image(*pieces, "Piece", hangarart::LOCK_PIECE, {70.0f * std::cos(a), 70.0f * std::sin(a)},
-                                           {44, 44});
-    piece->rectTransform().setRotation(static_cast<float>(i) * 45.0f);
-  }
+  pieces->setAsFirstSibling();
+  for (int row = -1; row <= 1; ++row)
+    for (int col = -1; col <= 1; ++col) {
+      engine::Image* piece = HangarUi::image(*pieces, "Piece", hangarart::LOCK_PIECE, {25.0f * col, 25.0f * row - 8.0f},
+                                             {40, 40});
+      piece->rectTransform().setRotation(static_cast<float>((row + 1) * 3 + col) * 40.0f);
+    }
   auto* animation = lockRoot->addComponent<CreateModeLockAnimation>();
   animation->upgradeNavigation = navigation.handle();
   animation->upgradeDetails = panel.handle();
@@ -306,9 +310,9 @@ engine::GameObject* HangarScreenTemplate::build(engine::Scene& scene, engine::Ga
   };
   c->topQuadraticSpacer = spacer("TopQuadraticSpacer", 1);
   c->bottomQuadraticSpacer = spacer("BottomQuadraticSpacer", 0);
-  c->backgroundLeftSteel = HangarUi::image(*root, "BackgroundLeftSteel", hangarart::STEEL_SIDE, {-930, 0}, {80, 1000})
+  c->backgroundLeftSteel = HangarUi::image(*root, "BackgroundLeftSteel", hangarart::STEEL_SIDE, {-918, 0}, {70, 1000})
                                ->gameObject().handle();
-  c->backgroundRightSteel = HangarUi::image(*root, "BackgroundRightSteel", hangarart::STEEL_SIDE, {930, 0}, {80, 1000})
+  c->backgroundRightSteel = HangarUi::image(*root, "BackgroundRightSteel", hangarart::STEEL_SIDE, {918, 0}, {70, 1000})
                                 ->gameObject().handle();
   HangarUi::image(*root, "DockFloor", hangarart::DOCK_FLOOR, {-420, -60}, {640, 140});
 
@@ -370,16 +374,14 @@ engine::GameObject* HangarScreenTemplate::build(engine::Scene& scene, engine::Ga
   c->miniMapObject = buildMiniMap(*navigation)->gameObject().handle();
   c->details = buildDetails(*root, *navigation)->handle();
 
-  engine::Button* close = HangarUi::button(*root, "CloseButton", hangarart::CLOSE, {70, -70}, {96, 96}, Color::white());
+  engine::Button* close = HangarUi::button(*root, "CloseButton", hangarart::CLOSE, {44, -24}, {96, 96}, Color::white());
   HangarUi::anchor(close->gameObject(), {0, 1});
-  engine::RectTransform::of(close->gameObject()).setAnchoredPosition({70, -70});
-  engine::RectTransform::of(close->gameObject()).setPivot({0.5f, 0.5f});
   c->closeButton = close->gameObject().handle();
   c->subscribe(close->onClick(), [c] { c->onCloseButtonClicked(); });
   engine::GameObject* closeFinger = addFinger(*root, "CloseButtonIntroductionFinger", {0, 0}, 90);
   HangarUi::anchor(*closeFinger, {0, 1});
-  engine::RectTransform::of(*closeFinger).setAnchoredPosition({190, -80});
-  closeFinger->getComponent<BattleMenuIntroductionFinger>()->resetAnimationPositions({190, -80}, {20, 0});
+  engine::RectTransform::of(*closeFinger).setAnchoredPosition({150, -20});
+  closeFinger->getComponent<BattleMenuIntroductionFinger>()->resetAnimationPositions({150, -20}, {20, 0});
   closeFinger->setActive(false);
   c->closeButtonIntroductionFinger = closeFinger->handle();
   return root;
