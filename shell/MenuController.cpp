@@ -26,6 +26,7 @@
 #include "shell/DiamondsController.h"
 #include "shell/ElixirController.h"
 #include "shell/GameController.h"
+#include "shell/LeagueController.h"
 #include "shell/MenuButtonEnableAnimation.h"
 #include "shell/MenuIntroductionFinger.h"
 #include "shell/PlanetUpgradeArrow.h"
@@ -181,6 +182,10 @@ MenuController* MenuController::build(engine::GameObject& menuLayer, engine::Gam
   const float secondRow = -margin - CurrencyCounter::HEIGHT - 16.0f;
   auto* diamonds = DiamondsController::create(*root);
   place(&diamonds->gameObject(), {1, 1}, {1, 1}, {-margin, secondRow}, counterSize);
+  // The league with its points beside the diamonds; like them, shown from the start.
+  auto* league = LeagueController::create(*root);
+  place(&league->gameObject(), {1, 1}, {1, 1}, {-margin - counterStep, secondRow},
+        league->gameObject().getComponent<engine::RectTransform>()->sizeDelta());
   auto settings = menuButton(*root, "SettingsButton", menuart::BUTTON_ROUND, menuart::ICON_SETTINGS, {1, 1}, {1, 1},
                              {-margin, secondRow - CurrencyCounter::HEIGHT - 16.0f}, {96, 96}, false);
 
@@ -275,6 +280,7 @@ MenuController* MenuController::build(engine::GameObject& menuLayer, engine::Gam
   menu->idleCashValueText = idleCashValue->handle<engine::Text>();
   menu->idleCashLabelText = idleCashCaption->handle<engine::Text>();
   menu->diamondCounter = diamonds->gameObject().handle();
+  menu->leagueCounter = league->gameObject().handle();
   menu->strengthCounter = strength->gameObject().handle();
   menu->screwCounter = screw->gameObject().handle();
   menu->elixirCounter = elixir->gameObject().handle();

@@ -68,6 +68,7 @@ class MenuController : public engine::Behaviour, public IBattleFinishHandler {
   engine::Handle<engine::Text> idleCashValueText;
   engine::Handle<engine::Text> idleCashLabelText;
   engine::Handle<engine::GameObject> diamondCounter;  // not touched here
+  engine::Handle<engine::GameObject> leagueCounter;   // not touched here
   engine::Handle<engine::GameObject> strengthCounter;
   engine::Handle<engine::GameObject> screwCounter;
   engine::Handle<engine::GameObject> elixirCounter;
