@@ -43,8 +43,11 @@ DocksController::Layout DocksController::computeLayout(float width, float height
 
 void DocksController::createDocks() {
   if (!docks.empty()) return;
-  const Layout layout =
-      computeLayout(static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height()));
+  const float width = static_cast<float>(engine::Screen::width());
+  const float height = static_cast<float>(engine::Screen::height());
+  // Wider than 16:9 the arena keeps its 16:9 layout in the middle: shots then
+  // fly the same distances, so a battle takes the same course at any width.
+  const Layout layout = computeLayout(std::min(width, 1920.0f * height / 1080.0f), height);
   for (int k = 0; k < 10; ++k) {
     engine::GameObject* object = engine::Templates::instantiate(BattleTemplates::DOCK, scene(), &gameObject());
     Dock* dock = object ? object->getComponent<Dock>() : nullptr;

@@ -42,7 +42,8 @@ class DocksController : public engine::Behaviour {
   };
   static Layout computeLayout(float width, float height);
 
-  // Lays the docks out at once (tests and the battle screen need them before
+  // Lays the docks out at once (with the layout of a 16:9 screen of the same
+  // height on wider screens) (tests and the battle screen need them before
   // the first frame); a second call does nothing.
   void createDocks();
   void start() override;
