@@ -51,17 +51,16 @@ Vec2 Camera::screenToWorldPoint(Vec2 screen) const {
 }
 
 Affine2 Camera::worldToScreenMatrix() const {
-  // Read off the point mapping, so the two never disagree.
-  const Vec2 o = worldToScreenPoint({0.0f, 0.0f});
-  const Vec2 ex = worldToScreenPoint({1.0f, 0.0f}) - o;
-  const Vec2 ey = worldToScreenPoint({0.0f, 1.0f}) - o;
+  // The same arithmetic as worldToScreenPoint, so the two agree to the last bit
+  // for the camera's own position.
+  const float ppu = pixelsPerUnit();
+  const Vec2 centre{static_cast<float>(Screen::width()) * 0.5f, static_cast<float>(Screen::height()) * 0.5f};
+  const Vec2 at = position();
   Affine2 m;
-  m.a = ex.x;
-  m.b = ex.y;
-  m.c = ey.x;
-  m.d = ey.y;
-  m.tx = o.x;
-  m.ty = o.y;
+  m.a = ppu;
+  m.d = ppu;
+  m.tx = centre.x - at.x * ppu;
+  m.ty = centre.y - at.y * ppu;
   return m;
 }
 

@@ -12,6 +12,10 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 namespace {
@@ -348,6 +352,65 @@ TEST_F(PhysicsTest, BadPolygonPathsAreRefused) {
   poly->setPoints({{0, 0}, {1, 1}});  // a line holds nothing
   EXPECT_TRUE(poly->localPaths().empty());
   EXPECT_FALSE(poly->overlapPoint({0.5f, 0.5f}));
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// Colliders on world objects (camera units, 1080 high whatever the screen)
+// and on canvas elements (reference units scaled onto the screen, or pixel
+// units in a nested canvas) meet in one space, screen pixels, where they are
+// drawn: the camera's and the canvas's mappings are the drawing's own.
+TEST_F(PhysicsTest, WorldAndCanvasCollidersMeetWhereTheyAreDrawnAtEveryScreenSize) {
+  struct Size {
+    int w, h;
+  };
+  for (const Size size : {Size{1920, 1080}, Size{1280, 720}, Size{2960, 1440}}) {
+    SCOPED_TRACE(std::to_string(size.w) + "x" + std::to_string(size.h));
+    Screen::setSize(size.w, size.h);
+    log.clear();
+    GameObject* cameraObject = scene->createObject("camera");
+    cameraObject->addComponent<Camera>()->setOrthographicSize(540.0f);
+    GameObject* canvasObject = scene->createObject("canvas");
+    canvasObject->addComponent<Canvas>();  // 1920x1080 reference, height matched
+    GameObject* layer = scene->createObject("pixels", canvasObject);
+    layer->addComponent<Canvas>()->setScaleMode(Canvas::ScaleMode::ConstantPixelSize);
+    RectTransform::of(*layer).stretchToParent();
+
+    // A world box 100 units right of the camera: drawn 100 x (h / 1080) pixels right of the centre.
+    const float ppu = static_cast<float>(size.h) / 1080.0f;
+    GameObject* world = box("world", {100.0f, 0.0f}, {20.0f, 20.0f});
+    const Vec2 drawnCentre = cameraObject->getComponent<Camera>()->worldToScreenPoint({100.0f, 0.0f});
+    EXPECT_FLOAT_EQ(drawnCentre.x, size.w * 0.5f + 100.0f * ppu);
+
+    // A pixel-canvas bullet placed on that drawn point, and one just beside the drawn box.
+    GameObject* hit = box("hit", {}, {4.0f, 4.0f}, true, layer);
+    RectTransform::of(*hit).setWorldPosition(drawnCentre);
+    GameObject* miss = box("miss", {}, {4.0f, 4.0f}, true, layer);
+    RectTransform::of(*miss).setWorldPosition(drawnCentre + Vec2{10.0f * ppu + 2.5f, 0.0f});
+    // A reference-unit element: 10 units, the canvas's scale factor (h / 1080) pixels each.
+    GameObject* reference = box("reference", {}, {10.0f, 10.0f}, true, canvasObject);
+    RectTransform::of(*reference).setWorldPosition(drawnCentre + Vec2{0.0f, 10.0f * ppu + 4.0f * ppu});
+    frame();
+    EXPECT_TRUE(Physics2D::pairActive(*world->getComponent<Collider2D>(), *hit->getComponent<Collider2D>()));
+    EXPECT_FALSE(Physics2D::pairActive(*world->getComponent<Collider2D>(), *miss->getComponent<Collider2D>()));
+    EXPECT_TRUE(Physics2D::pairActive(*world->getComponent<Collider2D>(), *reference->getComponent<Collider2D>()));
+    EXPECT_NEAR(world->getComponent<Collider2D>()->bounds().width, 20.0f * ppu, 1e-3f);
+
+    // A laser from a canvas point meets the world box at its drawn edge.
+    const Vec2 from = drawnCentre - Vec2{300.0f, 0.0f};
+    const RaycastHit2D first = Physics2D::raycast(from, {1.0f, 0.0f});
+    ASSERT_TRUE(first);
+    EXPECT_EQ(&first.collider->gameObject(), world);
+    EXPECT_NEAR(first.point.x, drawnCentre.x - 10.0f * ppu, 1e-2f);
+    EXPECT_NEAR(Physics2D::toPhysicsSpace(*world).x, drawnCentre.x, 1e-3f);
+
+    for (GameObject* o : {cameraObject, canvasObject, world}) o->destroy();
+    frame();
+  }
 }
 
 }  // namespace

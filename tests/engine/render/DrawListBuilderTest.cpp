@@ -6,6 +6,7 @@
 
 #include "engine/fx/LineDrawer.h"
 #include "engine/fx/MotionPlayer.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/DrawListBuilder.h"
 #include "engine/render/Painter.h"
@@ -181,4 +182,87 @@ TEST_F(DrawListBuilderTest, NoCameraDrawsOnlyTheCanvas) {
   DrawListBuilder::build(*scene, list);
   EXPECT_EQ(describe(list), (std::vector<std::string>{"quad2"}));
   EXPECT_EQ(list.background, Color::black());
+}
+
+// The battle's layering: backdrop, then jets, lasers and ships placed under
+// the canvas, then the result panel, whatever kind each drawable is.
+TEST_F(DrawListBuilderTest, EffectsAndSpritesUnderACanvasDrawInTheirPlaceInItsOrder) {
+  sprite("world ship", 1, 5);  // a world object: beneath every canvas
+  auto* canvas = scene->createObject("canvas");
+  canvas->addComponent<Canvas>();
+  auto* battle = scene->createObject("battle", canvas);
+  RectTransform::of(*battle).stretchToParent();
+  image("backdrop", 30, battle)->rectTransform().setSizeDelta({1920, 1080});
+
+  auto* jet = scene->createObject("jet", battle)->addComponent<ParticleSystem>();
+  jet->setPlayOnAwake(false);
+  jet->setStartColor(idColor(31));
+  jet->setStartSize(12.0f);
+  jet->setStartSpeed(0.0f);
+  jet->emit(2);
+  auto* laser = scene->createObject("laser", battle)->addComponent<LineDrawer>();
+  laser->setUseWorldSpace(false);
+  laser->setPositions({{0, 0}, {100, 0}});
+  laser->setStartWidth(6.0f);
+  laser->setEndWidth(6.0f);
+  auto* hull = scene->createObject("hull", battle);
+  RectTransform::of(*hull);
+  auto* body = hull->addComponent<SpriteRenderer>();
+  body->setSprite(squareSprite(64, 1));
+  body->color = idColor(32);
+  body->sortingOrder = -100;  // not used under a canvas
+  image("result panel", 33, canvas);
+
+  DrawList list;
+  DrawListBuilder::build(*scene, list);
+  EXPECT_EQ(describe(list),
+            (std::vector<std::string>{"quad1", "quad30", "quad31", "quad31", "polygon", "quad32", "quad33"}));
+
+  // Under a canvas world units are screen pixels: the particle is 12 pixels
+  // wide at the screen centre, the laser 6 pixels wide and 100 long (local
+  // points through the element's reference scale of 1), the hull 64 pixels.
+  const auto& particle = std::get<DrawQuad>(list.commands()[2]);
+  EXPECT_FLOAT_EQ(particle.local.width, 12.0f);
+  EXPECT_FLOAT_EQ(particle.transform.apply({particle.local.x, particle.local.y}).x, 960.0f - 6.0f);
+  const auto& beam = std::get<DrawPolygon>(list.commands()[4]);
+  Rect bounds{beam.points[0].x, beam.points[0].y, 0, 0};
+  float right = bounds.x, top = bounds.y;
+  for (Vec2 p : beam.points) {
+    bounds.x = std::min(bounds.x, p.x), bounds.y = std::min(bounds.y, p.y);
+    right = std::max(right, p.x), top = std::max(top, p.y);
+  }
+  EXPECT_FLOAT_EQ(right - bounds.x, 100.0f);
+  EXPECT_FLOAT_EQ(top - bounds.y, 6.0f);
+  const auto& ship = std::get<DrawQuad>(list.commands()[5]);
+  EXPECT_FLOAT_EQ(ship.transform.applyVector({ship.local.width, 0}).x, 64.0f);
+}
+
+TEST_F(DrawListBuilderTest, NestedCanvasDrawsInItsPlaceAndHidesItsContentWhenSwitchedOff) {
+  auto* canvas = scene->createObject("canvas");
+  canvas->addComponent<Canvas>();
+  image("below", 40, canvas);
+  auto* layer = scene->createObject("pixels", canvas);
+  auto* nested = layer->addComponent<Canvas>();
+  nested->setScaleMode(Canvas::ScaleMode::ConstantPixelSize);
+  nested->setSortingOrder(-50);  // a nested canvas keeps its place regardless
+  RectTransform::of(*layer).stretchToParent();
+  image("inside", 41, layer);
+  image("above", 42, canvas);
+  DrawList list;
+  DrawListBuilder::build(*scene, list);
+  EXPECT_EQ(describe(list), (std::vector<std::string>{"quad40", "quad41", "quad42"}));
+  nested->setEnabled(false);
+  DrawListBuilder::build(*scene, list);
+  EXPECT_EQ(describe(list), (std::vector<std::string>{"quad40", "quad42"}));
+}
+
+TEST_F(DrawListBuilderTest, RemovedComponentsAreNotDrawnInTheFrameOfTheirRemoval) {
+  auto* canvas = scene->createObject("canvas");
+  canvas->addComponent<Canvas>();
+  Image* gone = image("effect", 50, canvas);
+  image("kept", 51, canvas);
+  gone->gameObject().removeComponent(gone);
+  DrawList list;
+  DrawListBuilder::build(*scene, list);
+  EXPECT_EQ(describe(list), (std::vector<std::string>{"quad51"}));
 }

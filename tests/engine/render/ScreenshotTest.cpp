@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/core/Sprite.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/ArtRegistry.h"
@@ -153,4 +155,63 @@ TEST(ArtRegistry, DrawsEachPainterIntoTheSpriteRegistry) {
   EXPECT_TRUE(log.contains("Icon/Missing"));
   ArtRegistry::clear();
   SpriteRegistry::clear();
+}
+
+namespace {
+// Sparks under the canvas and in the world, spread by the cosmetic stream, and
+// a marker placed by the gameplay stream: every random draw shows.
+void buildSparkScene(Scene& scene) {
+  scene.createObject("camera")->addComponent<Camera>()->setOrthographicSize(90.0f);  // 1 unit = 1 px
+  const auto sparks = [](GameObject* o) {
+    auto* ps = o->addComponent<ParticleSystem>();
+    ps->setStartSize(6.0f);
+    ps->setStartSpeed(40.0f);
+    ps->setSpreadAngle(360.0f);
+    ps->setEmitRadius(20.0f);
+    ps->setRateOverTime(60.0f);
+    ps->setStartColor(Color::rgba8(255, 200, 0));
+  };
+  sparks(scene.createObject("world sparks"));
+  auto* canvasObject = scene.createObject("canvas");
+  canvasObject->addComponent<Canvas>();
+  auto* layer = scene.createObject("sparks", canvasObject);
+  RectTransform::of(*layer).setAnchoredPosition({-500, 0});
+  sparks(layer);
+  auto* marker = scene.createObject("marker", canvasObject)->addComponent<Image>();
+  marker->rectTransform().setSizeDelta({60, 60});
+  marker->rectTransform().setAnchoredPosition({static_cast<float>(Random::gameplay().range(0, 600)), 200.0f});
+}
+
+std::vector<std::uint8_t> runSparks() {
+  Engine::instance().reset();
+  HeadlessBackend backend(320, 180);
+  SceneManager::instance().registerScene(1, buildSparkScene);
+  SceneManager::instance().loadScene(1);
+  backend.run(0.5);
+  return Backend::capture().rgba;
+}
+}  // namespace
+
+TEST_F(ScreenshotTest, TwoRunsOfTheSameSceneInOneProcessGiveTheSamePicture) {
+  const std::vector<std::uint8_t> first = runSparks();
+  const std::vector<std::uint8_t> second = runSparks();
+  ASSERT_FALSE(first.empty());
+  EXPECT_TRUE(first == second) << "the engine's reset puts both random streams back";
+}
+
+TEST_F(ScreenshotTest, EffectsDrawFromTheInstalledStreams) {
+  Random gameplay(5), cosmetic(6);
+  Random::installStreams(&gameplay, &cosmetic);
+  const std::vector<std::uint8_t> seeded = runSparks();
+  gameplay.seed(5);
+  cosmetic.seed(6);
+  const std::vector<std::uint8_t> again = runSparks();
+  cosmetic.seed(7);
+  gameplay.seed(5);
+  const std::vector<std::uint8_t> otherSparks = runSparks();
+  Random::installStreams(nullptr, nullptr);
+  const std::vector<std::uint8_t> builtIn = runSparks();
+  EXPECT_TRUE(seeded == again);
+  EXPECT_FALSE(seeded == otherSparks) << "the particles follow the installed cosmetic stream";
+  EXPECT_FALSE(seeded == builtIn);
 }

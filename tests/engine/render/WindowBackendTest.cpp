@@ -7,7 +7,18 @@
 
 #include <cstdlib>
 
+#include "engine/fx/LineDrawer.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/DrawListBuilder.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/render/WindowBackend.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Input.h"
@@ -212,4 +223,43 @@ TEST(WindowBackendNoDisplay, RefusesDriversThatShowNothing) {
   WindowBackend backend;
   EXPECT_FALSE(backend.open(WindowOptions{}));
   EXPECT_FALSE(backend.isOpen());
+}
+
+// The window draws the very list the offscreen picture is made from, in the
+// canvas's hierarchy order with the effects in their place.
+TEST_F(WindowBackendTest, DrawsTheSameListAsTheOffscreenPicture) {
+  Scene& scene = SceneManager::instance().current();
+  GameObject* canvas = scene.createObject("canvas");
+  canvas->addComponent<Canvas>();
+  auto* backdrop = scene.createObject("backdrop", canvas)->addComponent<Image>();
+  backdrop->setColor(Color{0.2f, 0, 0, 1});
+  auto* jet = scene.createObject("jet", canvas)->addComponent<ParticleSystem>();
+  jet->setPlayOnAwake(false);
+  jet->emit(3);
+  auto* laser = scene.createObject("laser", canvas)->addComponent<LineDrawer>();
+  laser->setPositions({{10, 50}, {190, 50}});
+  auto* hull = scene.createObject("hull", canvas);
+  RectTransform::of(*hull);
+  hull->addComponent<SpriteRenderer>()->setSprite(
+      std::make_shared<Sprite>(*makeSprite("square", std::make_shared<Picture>(4, 4))));
+  auto* panel = scene.createObject("panel", canvas)->addComponent<Image>();
+  panel->setColor(Color{0.4f, 0, 0, 1});
+
+  backend->frame();
+  const DrawList& shown = backend->lastDrawList();
+  DrawList offscreen;
+  DrawListBuilder::build(scene, offscreen);
+  const auto kinds = [](const DrawList& list) {
+    std::vector<std::string> out;
+    for (const DrawCommand& c : list.commands()) {
+      if (const auto* q = std::get_if<DrawQuad>(&c))
+        out.push_back(q->picture ? "picture" : "colour " + std::to_string(static_cast<int>(q->color.r * 10 + 0.5f)));
+      else
+        out.push_back(std::holds_alternative<DrawPolygon>(c) ? "polygon" : "other");
+    }
+    return out;
+  };
+  const std::vector<std::string> expected{"colour 2", "picture", "picture", "picture", "polygon", "picture", "colour 4"};
+  EXPECT_EQ(kinds(shown), expected);
+  EXPECT_EQ(kinds(offscreen), expected);
 }
