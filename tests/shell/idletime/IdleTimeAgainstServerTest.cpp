@@ -121,9 +121,9 @@ class IdleTimeAgainstServerTest : public ShellCoreTest {
   }
 
   void signUpAndLogIn() {
-    const auto up = server->answer(engine::HttpMethod::Post, "/app/signup",
-                                   R"({"a":"idleplayer0123456789","b":"idlesecret0123456789","c":"English","d":"","e":"Linux"})",
-                                   "");
+    const auto up = server->answer(
+        engine::HttpMethod::Post, "/app/signup",
+        R"({"a":"idleplayer0123456789","b":"idlesecret0123456789","c":"English","d":"","e":"Linux"})", "");
     const std::uint32_t id = nlohmann::json::parse(up.body)["d"]["a"].get<std::uint32_t>();
     const auto in = server->answer(engine::HttpMethod::Post, "/app/login",
                                    R"({"a":)" + std::to_string(id) +
@@ -200,7 +200,8 @@ TEST_F(IdleTimeAgainstServerTest, TheOfferPaysTheTimeAway) {
       {"cold start after a pause without a return",
        {{Kind::Play, 600}, {Kind::Absence, 30}, {Kind::Play, 700}, {Kind::QuitFor, 1000}},
        {1000}},
-      {"returns after 60 s or more", {{Kind::Play, 1800}, {Kind::Absence, 2400}, {Kind::Play, 100}, {Kind::Absence, 61}},
+      {"returns after 60 s or more",
+       {{Kind::Play, 1800}, {Kind::Absence, 2400}, {Kind::Play, 100}, {Kind::Absence, 61}},
        {2400, 61}},
       {"a return after less than 60 s, then a long absence",
        {{Kind::Play, 600}, {Kind::Absence, 30}, {Kind::Play, 600}, {Kind::Absence, 2400}},

@@ -1,8 +1,10 @@
 // Draws the main scene's menu with its counters offscreen and saves the
 // pictures into the build folder ("screenshots/"), for a person to look at;
-// the checks only catch a menu that leaves the screen or draws nothing.
+// the checks catch a menu that leaves the screen or draws nothing, and a
+// widget sheet that misses what each widget must show.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <string>
 
@@ -202,7 +204,29 @@ TEST_F(MenuScreenshotTest, WidgetSheet) {
   clock->gameObject().getComponent<engine::RectTransform>()->setAnchoredPosition({0, -320});
   clock->startClockTimer(GlobalConstants::getUTCTime() + 3725, "Ready", nullptr);
   stepSeconds(0.5);
-  save("widgets.png");
+  const engine::Picture picture = save("widgets.png");
+  ASSERT_EQ(picture.width, 1920);
+  // The reference layout is the screen here: an anchored position (x, y) is
+  // the pixel (960 + x, 540 - y).
+  auto expectColour = [&picture](int x, int y, std::array<int, 3> rgb, const std::string& what) {
+    const std::uint8_t* p = picture.pixel(x, y);
+    for (int c = 0; c < 3; ++c) EXPECT_NEAR(p[c], rgb[c], 3) << what << " channel " << c;
+  };
+  // Each card's frame in its rarity's colour.
+  const std::array<int, 3> rarityColours[] = {
+      {0xad, 0xb2, 0xb5}, {0x6c, 0xb1, 0xd1}, {0x9c, 0x85, 0xd7}, {0xff, 0xc2, 0x41}};
+  for (int i = 0; i < 4; ++i)
+    expectColour(960 - 600 + 240 * i - 94, 340, rarityColours[i], "card frame " + std::to_string(i));
+  // An empty star is dark at its centre, a full one gold.
+  expectColour(960 - 600, 660, {31, 30, 30}, "empty star");
+  expectColour(960 - 600 + 440, 660, {254, 188, 42}, "full star");
+  // Halfway along, the bar of 1 of 4 is still empty and the bar of 3 of 4 filled.
+  expectColour(970, 660, {40, 52, 74}, "bar of 1/4 at its middle");
+  expectColour(1270, 660, {60, 140, 220}, "bar of 3/4 at its middle");
+  // The countdown's text is drawn beside its clock.
+  int bright = 0;
+  for (int x = 920; x < 1070; ++x) bright += picture.pixel(x, 860)[0] > 200 ? 1 : 0;
+  EXPECT_GT(bright, 5) << "countdown text";
 }
 
 }  // namespace
