@@ -18,6 +18,7 @@
 #include "data/rules/SpaceshipStore.h"
 #include "engine/render/ArtRegistry.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Font.h"
 #include "hangar/DetailsController.h"
 #include "hangar/HangarScreens.h"
