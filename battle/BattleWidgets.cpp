@@ -36,6 +36,10 @@ engine::Image* BattleWidgets::image(engine::Scene& scene, engine::GameObject* pa
   engine::GameObject* object = rect(scene, parent, std::move(name), size, position, anchor);
   auto* image = object->addComponent<engine::Image>();
   if (!spriteName.empty()) image->setSprite(engine::SpriteRegistry::get(spriteName));
+  // Framed pictures keep their corners at any size.
+  if (const auto& sprite = image->sprite();
+      sprite && (sprite->borderLeft > 0 || sprite->borderRight > 0 || sprite->borderTop > 0 || sprite->borderBottom > 0))
+    image->setType(engine::Image::Type::Sliced);
   image->setColor(color);
   image->setRaycastTarget(false);
   return image;
