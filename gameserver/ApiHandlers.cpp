@@ -136,7 +136,78 @@ ApiHandlers::ApiHandlers(PlayerDatabase& db, const BaseGameData& data, SessionSt
       data_(data),
       sessions_(sessions),
       passwordIterations_(passwordIterations),
-      clock_(std::move(clock)) {}
+      clock_(std::move(clock)),
+      committer_([this] { commitLoop(); }) {}
+
+ApiHandlers::~ApiHandlers() {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    stopping_ = true;
+  }
+  groupOpened_.notify_all();
+  committer_.join();
+}
+
+void ApiHandlers::commitLoop() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  for (;;) {
+    groupOpened_.wait(lock, [this] { return groupOpen_ || stopping_; });
+    if (!groupOpen_) return;  // stopping, nothing pending
+    const std::uint64_t group = openGroup_;
+    try {
+      db_.commit();
+    } catch (const std::exception& e) {
+      ServerLog::error(std::string("cannot commit the calls of a moment: ") + e.what());
+      try {
+        db_.rollback();
+      } catch (const std::exception& again) {
+        ServerLog::error(std::string("cannot roll back: ") + again.what());
+      }
+      failedGroup_ = group;
+    }
+    groupOpen_ = false;
+    doneGroup_ = group;
+    groupDone_.notify_all();
+  }
+}
+
+ApiReply ApiHandlers::inCommitGroup(std::unique_lock<std::mutex>& lock, const char* path,
+                                    const std::function<ApiReply()>& work) {
+  auto failed = [] {
+    ApiReply r;
+    r.status = 500;
+    return r;
+  };
+  if (!groupOpen_) {
+    try {
+      db_.begin();
+    } catch (const std::exception& e) {
+      ServerLog::error(std::string("internal error on ") + path + ": " + e.what());
+      return failed();
+    }
+    groupOpen_ = true;
+    ++openGroup_;
+    groupOpened_.notify_all();
+  }
+  const std::uint64_t group = openGroup_;
+  ApiReply reply;
+  try {
+    db_.transaction([&] { reply = work(); });
+  } catch (const std::exception& e) {
+    ServerLog::error(std::string("internal error on ") + path + ": " + e.what());
+    if (!db_.inTransaction()) {
+      // SQLite gave up the whole transaction: every call of the group fails.
+      groupOpen_ = false;
+      failedGroup_ = group;
+      doneGroup_ = group;
+      groupDone_.notify_all();
+    }
+    return failed();
+  }
+  groupDone_.wait(lock, [&] { return doneGroup_ >= group; });
+  if (failedGroup_ == group) return failed();
+  return reply;
+}
 
 bool ApiHandlers::validCallId(const std::string& callId) {
   if (callId.empty() || callId.size() > 64) return false;
@@ -157,20 +228,14 @@ bool ApiHandlers::recordsActivity(const Endpoint& endpoint) {
 
 ApiReply ApiHandlers::handle(const Endpoint& endpoint, std::uint32_t userId,
                              const nlohmann::json& body, const std::string& callId) {
-  try {
-    // Password hashing takes a noticeable time by design: these two lock
-    // only around their database use, so other players are not held up.
-    if (endpoint.handler == &ApiHandlers::signUp || endpoint.handler == &ApiHandlers::login) {
-      return (this->*endpoint.handler)(userId, body);
-    }
-    std::lock_guard<std::mutex> lock(mutex_);
-    return handleLocked(endpoint, userId, body, callId);
-  } catch (const std::exception& e) {
-    ServerLog::error(std::string("internal error on ") + endpoint.path + ": " + e.what());
-    ApiReply r;
-    r.status = 500;
-    return r;
+  // Password hashing takes a noticeable time by design: these two lock
+  // only around their database use, so other players are not held up.
+  if (endpoint.handler == &ApiHandlers::signUp || endpoint.handler == &ApiHandlers::login) {
+    return (this->*endpoint.handler)(userId, body);
   }
+  std::unique_lock<std::mutex> lock(mutex_);
+  return inCommitGroup(lock, endpoint.path,
+                       [&] { return handleLocked(endpoint, userId, body, callId); });
 }
 
 ApiReply ApiHandlers::handleLocked(const Endpoint& endpoint, std::uint32_t userId,
@@ -199,15 +264,12 @@ ApiReply ApiHandlers::handleLocked(const Endpoint& endpoint, std::uint32_t userI
       return r;
     }
   }
-  ApiReply reply;
-  db_.transaction([&] {
-    reply = (this->*endpoint.handler)(userId, body);
-    if (reply.success && recordsActivity(endpoint)) db_.setLastActive(userId, now());
-    if (remembered) {
-      db_.rememberAppliedCall(
-          userId, callId, reply.body.dump(-1, ' ', false, Json::error_handler_t::replace));
-    }
-  });
+  ApiReply reply = (this->*endpoint.handler)(userId, body);
+  if (reply.success && recordsActivity(endpoint)) db_.setLastActive(userId, now());
+  if (remembered) {
+    db_.rememberAppliedCall(userId, callId,
+                            reply.body.dump(-1, ' ', false, Json::error_handler_t::replace));
+  }
   return reply;
 }
 
@@ -237,12 +299,16 @@ ApiReply ApiHandlers::signUp(std::uint32_t, const nlohmann::json& body) {
     ServerLog::error("could not hash a password; sign-up refused");
     return refuseData();
   }
-  std::lock_guard<std::mutex> lock(mutex_);
-  // Asked again: another sign-up may have taken the name while this one hashed.
-  if (db_.loginNameTaken(account.loginName)) return refuseData();
-  std::uint32_t id = db_.createUser(account, data_, now());
-  ServerLog::info("signed up user " + std::to_string(id));
-  return withData(Json{{"a", id}});
+  std::unique_lock<std::mutex> lock(mutex_);
+  std::uint32_t id = 0;
+  ApiReply reply = inCommitGroup(lock, "/app/signup", [&] {
+    // Asked again: another sign-up may have taken the name while this one hashed.
+    if (db_.loginNameTaken(account.loginName)) return refuseData();
+    id = db_.createUser(account, data_, now());
+    return withData(Json{{"a", id}});
+  });
+  if (reply.success) ServerLog::info("signed up user " + std::to_string(id));
+  return reply;
 }
 
 ApiReply ApiHandlers::login(std::uint32_t, const nlohmann::json& body) {

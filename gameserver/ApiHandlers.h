@@ -5,10 +5,12 @@
 // game answers HTTP errors by logging in again and repeating the request.
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -40,12 +42,22 @@ class ApiHandlers {
 
   ApiHandlers(PlayerDatabase& db, const BaseGameData& data, SessionStore& sessions,
               std::uint32_t passwordIterations, std::function<std::uint32_t()> clock);
+  // Commits what is still pending and stops the committing thread; no call
+  // may be running.
+  ~ApiHandlers();
+  ApiHandlers(const ApiHandlers&) = delete;
+  ApiHandlers& operator=(const ApiHandlers&) = delete;
 
   // Runs one call under the database lock, its effect, the player's activity
-  // and the record of its call id in one transaction; a database failure
-  // answers 500 with nothing applied. A call id seen before for this player
-  // gets the first answer again and changes nothing. Sign-up and login hash
-  // passwords outside the lock.
+  // and the record of its call id as one unit; a database failure answers
+  // 500 with nothing applied. A call id seen before for this player gets the
+  // first answer again and changes nothing. Sign-up and login hash passwords
+  // outside the lock.
+  //
+  // Calls answer only once their change is on the disk. Calls that arrive
+  // together share one commit (one sync of the disk) rather than queueing
+  // for one each: a committing thread commits whatever has joined the open
+  // transaction while the previous commit was under way.
   ApiReply handle(const Endpoint& endpoint, std::uint32_t userId, const nlohmann::json& body,
                   const std::string& callId = {});
   // What a client may send as a call id: 1 to 64 letters, digits, '-' or '_'.
@@ -89,6 +101,13 @@ class ApiHandlers {
   std::uint32_t now() const { return clock_(); }
   ApiReply handleLocked(const Endpoint& endpoint, std::uint32_t userId, const nlohmann::json& body,
                         const std::string& callId);
+  // Runs work as one unit of the open commit group (opening one when
+  // needed) and waits, lock held by `lock` on entry and exit, until that
+  // group is committed. A reply of status 500 when the work or the commit
+  // failed; then nothing of the work is kept.
+  ApiReply inCommitGroup(std::unique_lock<std::mutex>& lock, const char* path,
+                         const std::function<ApiReply()>& work);
+  void commitLoop();
   static bool recordsActivity(const Endpoint& endpoint);
   std::optional<LootboxRow> ownedLootbox(std::uint32_t userId, const nlohmann::json& body,
                                          std::string& error);
@@ -100,7 +119,15 @@ class ApiHandlers {
   SessionStore& sessions_;
   std::uint32_t passwordIterations_;
   std::function<std::uint32_t()> clock_;
-  std::mutex mutex_;
+  std::mutex mutex_;  // the database and the commit group's state
+  std::condition_variable groupOpened_;
+  std::condition_variable groupDone_;
+  bool groupOpen_ = false;
+  std::uint64_t openGroup_ = 0;    // the group new work joins while groupOpen_
+  std::uint64_t doneGroup_ = 0;    // every group up to this one is finished
+  std::uint64_t failedGroup_ = 0;  // the latest group that failed as a whole
+  bool stopping_ = false;
+  std::thread committer_;
 };
 
 }  // namespace gameserver

@@ -194,6 +194,8 @@ bool GameServer::Impl::start() {
   server->set_payload_max_length(kMaxBodyBytes);
   server->set_pre_routing_handler(refuseLargeBodies);
   server->new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
+  // A kept-alive connection serves many calls before a new TLS handshake.
+  server->set_keep_alive_max_count(100);
   handlers = std::make_unique<ApiHandlers>(db, *data, sessions, options.passwordIterations,
                                            options.clock);
   registerRoutes();

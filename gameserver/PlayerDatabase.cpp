@@ -1,6 +1,7 @@
 #include "gameserver/PlayerDatabase.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <sqlite3.h>
 
 #include <cstdint>
 #include <type_traits>
@@ -158,26 +159,39 @@ bool PlayerDatabase::open(const std::string& path) {
 }
 
 void PlayerDatabase::transaction(const std::function<void()>& work) {
-  if (transactionDepth_ > 0) {
-    ++transactionDepth_;
-    struct Leave {
-      int& depth;
-      ~Leave() { --depth; }
-    } leave{transactionDepth_};
-    work();
-    return;
-  }
-  SQLite::Transaction t(*db_);
-  transactionDepth_ = 1;
+  // A savepoint is a transaction of its own when none is open, and nests
+  // inside an open one (a request's work inside its commit group).
+  const std::string name = "work" + std::to_string(++savepointDepth_);
+  struct Leave {
+    int& depth;
+    ~Leave() { --depth; }
+  } leave{savepointDepth_};
+  db_->exec("SAVEPOINT " + name);
   try {
     work();
   } catch (...) {
-    transactionDepth_ = 0;
-    throw;  // t rolls back
+    if (inTransaction()) {
+      try {
+        db_->exec("ROLLBACK TO " + name);
+        db_->exec("RELEASE " + name);
+      } catch (const std::exception& e) {
+        ServerLog::error(std::string("cannot roll back a failed change: ") + e.what());
+      }
+    }
+    throw;
   }
-  transactionDepth_ = 0;
-  t.commit();
+  db_->exec("RELEASE " + name);
 }
+
+void PlayerDatabase::begin() { db_->exec("BEGIN"); }
+
+void PlayerDatabase::commit() { db_->exec("COMMIT"); }
+
+void PlayerDatabase::rollback() {
+  if (inTransaction()) db_->exec("ROLLBACK");
+}
+
+bool PlayerDatabase::inTransaction() const { return sqlite3_get_autocommit(db_->getHandle()) == 0; }
 
 std::optional<std::string> PlayerDatabase::appliedCallReply(std::uint32_t userId,
                                                             const std::string& callId) {

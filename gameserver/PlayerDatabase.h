@@ -33,10 +33,17 @@ class PlayerDatabase {
   // Opens or creates the file and its tables; false (logged) on failure.
   bool open(const std::string& path);
 
-  // Runs work inside one transaction; a throw rolls everything back. Nested
-  // calls join the outermost transaction, so a handler's own transaction and
-  // the request's bookkeeping commit or fail together.
+  // Runs work as one unit: a throw undoes all of it (and nothing else). On
+  // its own it is a transaction; inside an open one (begin) it becomes part
+  // of it, and nested calls nest.
   void transaction(const std::function<void()>& work);
+  // An explicit transaction that several units of work join, committed with
+  // one sync of the disk.
+  void begin();
+  void commit();
+  void rollback();   // nothing when none is open
+  // False also after SQLite itself abandoned a transaction on an I/O error.
+  bool inTransaction() const;
 
   // The reply the server gave to a stored call the player's client marked
   // with this id, if that call was applied; applied calls are remembered so
@@ -86,7 +93,7 @@ class PlayerDatabase {
  private:
   void setUserInteger(std::uint32_t id, const char* column, std::int64_t value);
   std::unique_ptr<SQLite::Database> db_;
-  int transactionDepth_ = 0;
+  int savepointDepth_ = 0;
 };
 
 }  // namespace gameserver
