@@ -201,7 +201,10 @@ TEST_F(SpaceshipStoreTest, AStoredSpaceshipIsGrownToItsLevel) {
   EXPECT_EQ(ship->defense, 18u);
   EXPECT_EQ(ship->getCashCurrencyModel(), CurrencyModel(146, 0));
   EXPECT_EQ(ship->getScrewCurrencyModel(), CurrencyModel(9, 0));
-  EXPECT_EQ(ship->strength, SpaceshipStore::strengthOf(ship->health, ship->damage, ship->defense, 50, 2, 5));
+  EXPECT_EQ(ship->damage, 24u);  // 20, 21, 22, 23, 24: 20 x 1.05 rounds to 21 in single precision
+  // Defense 18 over 50 + 2 x 5: r = 0.3; floor(119 x 0.32 x 1.15) + floor(24 x 0.7) = 43 + 16.
+  EXPECT_FLOAT_EQ(ship->defenseReductionFactor, 0.3f);
+  EXPECT_EQ(ship->strength, 59u);
   EXPECT_TRUE(ship->isEquipped());
 }
 
