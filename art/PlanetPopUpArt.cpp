@@ -156,15 +156,19 @@ void paintGoalPanel(Painter& p) {
   p.strokeRoundedRect({2, 2, all.width - 4, all.height - 4}, 20, 3, Color::rgba8(254, 188, 42, 200));
 }
 
-// A rounded bubble; its tail points down from the middle of the bottom edge
-// and stays in the bottom border so slicing keeps its shape.
 void paintSpeechBubble(Painter& p) {
+  const Rect all = whole(p);
+  p.fillRoundedRect(all, 22, kEdge);
+  p.fillRoundedRect({2, 2, all.width - 4, all.height - 4}, 20, kWhite);
+}
+
+// Drawn apart from the bubble so that stretching the bubble keeps it pointed;
+// its top overlaps the bubble's edge.
+void paintSpeechBubbleTail(Painter& p) {
   const float w = static_cast<float>(p.width());
   const float h = static_cast<float>(p.height());
-  const float tail = 18.0f;
-  p.fillRoundedRect({0, tail, w, h - tail}, 22, kEdge);
-  p.fillRoundedRect({2, tail + 2, w - 4, h - tail - 4}, 20, kWhite);
-  p.fillPolygon(std::array<Vec2, 3>{Vec2{w / 2 - 14, tail + 3}, Vec2{w / 2 + 14, tail + 3}, Vec2{w / 2, 0}}, kWhite);
+  p.fillPolygon(std::array<Vec2, 3>{Vec2{0, h}, Vec2{w, h}, Vec2{w / 2, 0}}, kEdge);
+  p.fillPolygon(std::array<Vec2, 3>{Vec2{3, h}, Vec2{w - 3, h}, Vec2{w / 2, 4}}, kWhite);
 }
 
 }  // namespace
@@ -188,7 +192,8 @@ void registerPlanetPopUpArt() {
   engine::ArtRegistry::add(CLOCK, PictureFormat{96, 96}, paintClock);
   engine::ArtRegistry::add(UPGRADE_BUTTON, PictureFormat::sliced(96, 72, 26), paintUpgradeButton);
   engine::ArtRegistry::add(GOAL_PANEL, PictureFormat::sliced(96, 96, 30), paintGoalPanel);
-  engine::ArtRegistry::add(SPEECH_BUBBLE, PictureFormat::sliced(96, 96, 32), paintSpeechBubble);
+  engine::ArtRegistry::add(SPEECH_BUBBLE, PictureFormat::sliced(96, 96, 30), paintSpeechBubble);
+  engine::ArtRegistry::add(SPEECH_BUBBLE_TAIL, PictureFormat{68, 44}, paintSpeechBubbleTail);
 }
 
 }  // namespace game

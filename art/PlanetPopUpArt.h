@@ -28,6 +28,7 @@ inline constexpr const char* CLOCK = "UI/PlanetPopUp/Clock";
 inline constexpr const char* UPGRADE_BUTTON = "UI/PlanetPopUp/UpgradeButton";
 inline constexpr const char* GOAL_PANEL = "UI/PlanetPopUp/GoalPanel";
 inline constexpr const char* SPEECH_BUBBLE = "UI/PlanetPopUp/SpeechBubble";
+inline constexpr const char* SPEECH_BUBBLE_TAIL = "UI/PlanetPopUp/SpeechBubbleTail";
 
 // The gold of highlighted words and rewards.
 inline constexpr engine::Color HIGHLIGHT = engine::Color::rgba8(254, 188, 42);

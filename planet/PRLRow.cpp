@@ -91,11 +91,7 @@ void PRLRow::validateBuyPossible(const CurrencyModel& money) {
   affordable_ = !researchCost_.isHigherThan(money);
   if (engine::Button* b = button.get())
     b->setTransition(affordable_ ? engine::Button::Transition::ColorTint : engine::Button::Transition::None);
-  if (engine::Image* image = buttonImage.get()) {
-    engine::Color color = engine::Color::white();
-    color.a = affordable_ ? 1.0f : kDimmedAlpha;
-    image->setColor(color);
-  }
+  if (engine::Image* image = buttonImage.get()) image->setAlpha(affordable_ ? 1.0f : kDimmedAlpha);
   if (engine::Text* amount = amountText.get())
     amount->setColor(affordable_ ? activeButtonTextColor_ : inactiveButtonTextColor_);
 }

@@ -20,7 +20,7 @@ class PopUpPlanetResearchLaboratory;
 
 class PRLRow : public engine::Behaviour {
  public:
-  static constexpr float HEIGHT = 130.0f;
+  static constexpr float HEIGHT = 120.0f;
 
   // Set by the pop-up before the row starts.
   engine::Handle<PopUpPlanetResearchLaboratory> popUp;

@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
 #include "planet/PRLRow.h"
@@ -72,14 +73,14 @@ struct AttributeBox {
 
 AttributeBox attributeBox(GameObject& parent, const char* name, float x, float y) {
   constexpr float w = 320.0f;
-  constexpr float h = 176.0f;
+  constexpr float h = 150.0f;
   engine::Image* box = L::image(parent, name, planetpopupart::BOX, x, y, w, h, true);
   box->setColor(kBoxTint);
   GameObject& b = box->gameObject();
   AttributeBox out{};
-  out.label = L::text(b, "Label", 14, 12, w - 28, 40, 26, kInk, TextAnchor::MiddleCenter);
-  out.value = L::text(b, "Value", 14, 56, w - 28, 60, 44, kInk, TextAnchor::MiddleCenter, FontFace::Bold);
-  out.increase = L::text(b, "Increase", 14, 120, w - 28, 42, 28, kGreenText, TextAnchor::MiddleCenter, FontFace::Bold);
+  out.label = L::text(b, "Label", 14, 8, w - 28, 38, 26, kInk, TextAnchor::MiddleCenter);
+  out.value = L::text(b, "Value", 14, 46, w - 28, 56, 42, kInk, TextAnchor::MiddleCenter, FontFace::Bold);
+  out.increase = L::text(b, "Increase", 14, 104, w - 28, 38, 28, kGreenText, TextAnchor::MiddleCenter, FontFace::Bold);
   return out;
 }
 
@@ -115,11 +116,11 @@ void buildUpgradeSide(GameObject& root, PopUpPlanetUnit& popUp) {
 
   // The selector: four labels over a track, the marker behind the chosen one.
   engine::Button* sliderButton =
-      L::button(root, "Slider", planetpopupart::SELECTOR, kWhite, 145, 346, 440, 64);
+      L::button(root, "Slider", planetpopupart::SELECTOR, kWhite, 145, 310, 440, 60);
   sliderButton->setTransition(engine::Button::Transition::None);
   GameObject& slider = sliderButton->gameObject();
   popUp.slider = slider.handle();
-  engine::Image* marker = L::image(slider, "SliderStatus", planetpopupart::SELECTOR_MARKER, 0, 0, 110, 56, true);
+  engine::Image* marker = L::image(slider, "SliderStatus", planetpopupart::SELECTOR_MARKER, 0, 0, 110, 52, true);
   auto& markerRect = marker->rectTransform();
   markerRect.setAnchors({0.0f, 0.5f}, {0.0f, 0.5f});
   markerRect.setPivot({0.0f, 0.5f});
@@ -127,7 +128,7 @@ void buildUpgradeSide(GameObject& root, PopUpPlanetUnit& popUp) {
   engine::Handle<engine::Text>* labels[] = {&popUp.x1Text, &popUp.x10Text, &popUp.x100Text, &popUp.maxText};
   const char* names[] = {"X1Text", "X10Text", "X100Text", "MaxText"};
   for (int i = 0; i < 4; ++i) {
-    engine::Text* label = L::text(slider, names[i], 0, 0, 100, 56, 28, kInk, TextAnchor::MiddleCenter, FontFace::Bold);
+    engine::Text* label = L::text(slider, names[i], 0, 0, 100, 52, 28, kInk, TextAnchor::MiddleCenter, FontFace::Bold);
     auto& rect = label->rectTransform();
     rect.setAnchors({0.0f, 0.5f}, {0.0f, 0.5f});
     rect.setPivot({0.0f, 0.5f});
@@ -137,20 +138,20 @@ void buildUpgradeSide(GameObject& root, PopUpPlanetUnit& popUp) {
   }
   popUp.subscribe(sliderButton->onClick(), [p = &popUp] { p->onSliderClicked(); });
 
-  engine::Button* upgrade = L::button(root, "UpgradeButton", popupart::BUTTON, kGreenButton, 165, 426, 400, 104);
+  engine::Button* upgrade = L::button(root, "UpgradeButton", popupart::BUTTON, kGreenButton, 165, 380, 400, 96);
   popUp.upgradeButton = handleOf(upgrade);
   popUp.upgradeButtonImage = handleOf(upgrade->gameObject().getComponent<engine::Image>());
   GameObject& u = upgrade->gameObject();
   popUp.upgradeButtonLabelText =
-      handleOf(L::text(u, "Label", 14, 10, 372, 42, 30, kWhite, TextAnchor::MiddleCenter, FontFace::Bold));
+      handleOf(L::text(u, "Label", 14, 6, 372, 38, 30, kWhite, TextAnchor::MiddleCenter, FontFace::Bold));
   addShadow(*popUp.upgradeButtonLabelText.get());
-  L::image(u, "Coin", widgetart::COIN, 96, 56, 36, 36);
+  L::image(u, "Coin", widgetart::COIN, 96, 50, 34, 34);
   popUp.upgradeButtonAmountText =
-      handleOf(L::text(u, "Amount", 138, 52, 230, 44, 32, kWhite, TextAnchor::MiddleLeft, FontFace::Bold));
+      handleOf(L::text(u, "Amount", 136, 46, 230, 42, 32, kWhite, TextAnchor::MiddleLeft, FontFace::Bold));
   addShadow(*popUp.upgradeButtonAmountText.get());
   popUp.subscribe(upgrade->onClick(), [p = &popUp] { p->onUpgradeButtonClicked(); });
 
-  engine::Image* complete = L::image(root, "UpgradeCompleteIndicator", planetpopupart::CHECK, 305, 360, 120, 120);
+  engine::Image* complete = L::image(root, "UpgradeCompleteIndicator", planetpopupart::CHECK, 315, 330, 100, 100);
   popUp.upgradeCompleteIndicator = complete->gameObject().handle();
   complete->gameObject().setActive(false);
 
@@ -160,7 +161,7 @@ void buildUpgradeSide(GameObject& root, PopUpPlanetUnit& popUp) {
   fingerRect.setAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
   fingerRect.setPivot({0.5f, 1.0f});
   fingerRect.setSizeDelta({90.0f, 110.0f});
-  fingerRect.setAnchoredPosition({520.0f, 300.0f});
+  fingerRect.setAnchoredPosition({540.0f, 330.0f});
   auto* fingerImage = fingerObject->addComponent<engine::Image>();
   fingerImage->setSprite(engine::SpriteRegistry::get(menuart::FINGER));
   fingerImage->setPreserveAspect(true);
@@ -172,48 +173,50 @@ void buildUpgradeSide(GameObject& root, PopUpPlanetUnit& popUp) {
 }
 
 void buildBattleSide(GameObject& root, PopUpPlanetUnit& popUp) {
-  constexpr float top = 548.0f;
-  GameObject* fight = L::node(root, "Fight", 0, top, 730, 232);
+  // Label and strength, the progress bar, the next reward; the fight button
+  // sits in the dark band at the bottom (its top 148 units below).
+  constexpr float top = 482.0f;
+  constexpr float height = 780.0f - top;
+  GameObject* fight = L::node(root, "Fight", 0, top, 730, height);
   popUp.fight = fight->handle();
   popUp.rightBattleLabelText =
-      handleOf(L::text(*fight, "RightBattleLabelText", 30, 0, 420, 40, 28, kInk, TextAnchor::MiddleLeft, FontFace::Bold));
-  L::image(*fight, "StrengthIcon", counterart::STRENGTH, 540, 2, 36, 36);
+      handleOf(L::text(*fight, "RightBattleLabelText", 30, 0, 420, 36, 28, kInk, TextAnchor::MiddleLeft, FontFace::Bold));
+  L::image(*fight, "StrengthIcon", counterart::STRENGTH, 540, 0, 36, 36);
   popUp.rightStrengthText =
-      handleOf(L::text(*fight, "RightStrengthText", 580, 0, 120, 40, 28, kInk, TextAnchor::MiddleLeft, FontFace::Bold));
+      handleOf(L::text(*fight, "RightStrengthText", 580, 0, 120, 36, 28, kInk, TextAnchor::MiddleLeft, FontFace::Bold));
 
-  GameObject* bar = barWithFill(*fight, "RightBar", 30, 48, 200, 34);
+  GameObject* bar = barWithFill(*fight, "RightBar", 30, 44, 240, 34);
   popUp.rightBar = bar->handle();
   popUp.rightBarStatus = handleOf(L::fill(*bar, "RightBarStatus", planetpopupart::BAR_FILL, 4));
-  popUp.rightBarStatusText = handleOf(L::text(*bar, "RightBarStatusText", 0, 0, 200, 34, 22, kWhite,
+  popUp.rightBarStatusText = handleOf(L::text(*bar, "RightBarStatusText", 0, 0, 240, 34, 22, kWhite,
                                               TextAnchor::MiddleCenter, FontFace::Bold));
 
-  // The reward row sits below the bar; without the bar it moves up into its place.
-  engine::Image* icon = L::image(*fight, "RightIcon", widgetart::COIN, 240, 75, 50, 50);
+  // Without the bar (no battle won yet) the reward row moves up into its place.
+  engine::Image* icon = L::image(*fight, "RightIcon", widgetart::COIN, 30, 73, 46, 46);
   auto* rewardIcon = icon->gameObject().addComponent<PUBattleRewardIcon>();
   rewardIcon->moneySprite = engine::SpriteRegistry::get(widgetart::COIN);
   rewardIcon->speedSprite = engine::SpriteRegistry::get(planetpopupart::SPEED);
-  rewardIcon->moneyHeight = 46.0f;
-  rewardIcon->speedHeight = 50.0f;
+  rewardIcon->moneyHeight = 42.0f;
+  rewardIcon->speedHeight = 46.0f;
   popUp.rightIcon = handleOf(rewardIcon);
   popUp.rightIncreaseText =
-      handleOf(L::text(*fight, "RightIncreaseText", 300, 92, 400, 40, 28, kGreenText, TextAnchor::MiddleLeft, FontFace::Bold));
-  popUp.rightBattleCompleteText = handleOf(L::text(*fight, "RightBattleCompleteText", 30, 48, 670, 40, 28, kGreenText,
-                                                   TextAnchor::MiddleCenter, FontFace::Bold));
+      handleOf(L::text(*fight, "RightIncreaseText", 86, 88, 614, 40, 28, kGreenText, TextAnchor::MiddleLeft, FontFace::Bold));
+  popUp.rightBattleCompleteText = handleOf(L::text(*fight, "RightBattleCompleteText", 290, 44, 410, 34, 28, kGreenText,
+                                                   TextAnchor::MiddleLeft, FontFace::Bold));
 
-  // The fight button in the dark band at the bottom.
-  engine::Button* button = L::button(*fight, "FightButton", popupart::BUTTON, Color::rgba8(214, 84, 60), 195, 130, 340, 92);
+  engine::Button* button = L::button(*fight, "FightButton", popupart::BUTTON, Color::rgba8(214, 84, 60), 195, 177, 340, 92);
   popUp.fightButton = handleOf(button);
   L::image(button->gameObject(), "Swords", menuart::SWORDS, 30, 18, 56, 56);
   popUp.fightButtonLabelText = handleOf(L::text(button->gameObject(), "Label", 90, 8, 230, 76, 34, kWhite,
                                                 TextAnchor::MiddleCenter, FontFace::Bold));
   addShadow(*popUp.fightButtonLabelText.get());
   popUp.subscribe(button->onClick(), [p = &popUp] { p->onFightButtonClicked(); });
-  engine::Image* complete = L::image(*fight, "FightCompleteIndicator", planetpopupart::CHECK, 315, 126, 100, 100);
+  engine::Image* complete = L::image(*fight, "FightCompleteIndicator", planetpopupart::CHECK, 320, 178, 90, 90);
   popUp.fightCompleteIndicator = complete->gameObject().handle();
 
-  GameObject* placeholder = L::node(root, "FightPlaceholder", 0, top, 730, 232);
+  GameObject* placeholder = L::node(root, "FightPlaceholder", 0, top, 730, height);
   popUp.fightPlaceholder = placeholder->handle();
-  engine::Text* text = L::text(*placeholder, "FightPlaceholderText", 40, 20, 650, 110, 28, kInk, TextAnchor::MiddleCenter);
+  engine::Text* text = L::text(*placeholder, "FightPlaceholderText", 40, 160, 650, 120, 28, kInk, TextAnchor::MiddleCenter);
   text->setHorizontalOverflow(engine::Text::HorizontalOverflow::Wrap);
   popUp.fightPlaceholderText = handleOf(text);
 }
@@ -263,20 +266,21 @@ void fillIdleCashPopUp(GameObject& content, const IdleCashOffer& offer, bool add
 // --- the research laboratory ---
 
 GameObject* buildResearchRow(engine::Scene& scene, GameObject* parent) {
+  constexpr float width = 670.0f;
   GameObject* root = scene.createObject("PRLRow", parent);
-  L::placeFromTop(*root, 0, 0, 670, PRLRow::HEIGHT);
+  L::placeFromTop(*root, 0, 0, width, PRLRow::HEIGHT);
   auto* row = root->addComponent<PRLRow>();
-  engine::Image* background = L::image(*root, "Background", planetpopupart::BOX, 0, 4, 670, PRLRow::HEIGHT - 8, true);
+  engine::Image* background = L::image(*root, "Background", planetpopupart::BOX, 0, 4, width, PRLRow::HEIGHT - 8, true);
   background->setColor(kBoxTint);
   row->background = handleOf(background);
-  row->titleText = handleOf(L::text(*root, "TitleText", 20, 14, 420, 44, 28, kInk, TextAnchor::MiddleLeft, FontFace::Bold));
-  engine::Text* description = L::text(*root, "DescriptionText", 20, 62, 620, 50, 24, kInk, TextAnchor::MiddleLeft);
-  row->descriptionText = handleOf(description);
-  engine::Button* button = L::button(*root, "Button", popupart::BUTTON, kTeal, 450, 24, 200, 82);
+  row->titleText = handleOf(L::text(*root, "TitleText", 20, 10, width - 40, 40, 26, kInk, TextAnchor::MiddleLeft, FontFace::Bold));
+  // Shown only while the button is hidden, so it takes the whole width.
+  row->descriptionText = handleOf(L::text(*root, "DescriptionText", 20, 56, width - 40, 44, 24, kInk, TextAnchor::MiddleLeft));
+  engine::Button* button = L::button(*root, "Button", popupart::BUTTON, kTeal, 470, 50, 180, 62);
   row->button = handleOf(button);
   row->buttonImage = handleOf(button->gameObject().getComponent<engine::Image>());
-  L::image(button->gameObject(), "Coin", widgetart::COIN, 14, 23, 36, 36);
-  engine::Text* amount = L::text(button->gameObject(), "AmountText", 54, 10, 136, 62, 28, kWhite, TextAnchor::MiddleCenter, FontFace::Bold);
+  L::image(button->gameObject(), "Coin", widgetart::COIN, 14, 15, 32, 32);
+  engine::Text* amount = L::text(button->gameObject(), "AmountText", 50, 6, 120, 50, 28, kWhite, TextAnchor::MiddleCenter, FontFace::Bold);
   addShadow(*amount);
   row->amountText = handleOf(amount);
   row->subscribe(button->onClick(), [row] { row->onButtonClicked(); });
@@ -291,13 +295,19 @@ GameObject* buildResearchPopUp(engine::Scene& scene, GameObject* parent) {
       handleOf(L::text(*root, "BarInfoText", 30, 18, 670, 40, 28, kInk, TextAnchor::MiddleLeft, FontFace::Bold));
   GameObject* bar = barWithFill(*root, "Bar", 30, 64, 670, 36);
   popUp->barStatus = handleOf(L::fill(*bar, "BarStatus", planetpopupart::BAR_FILL, 4));
-  GameObject* area = L::node(*root, "RowsArea", 30, 124, 670, PRLRow::HEIGHT * 5);
+  // More rows than fit: the list scrolls inside its window.
+  GameObject* area = L::node(*root, "RowsArea", 30, 120, 670, 640);
+  auto* areaImage = area->addComponent<engine::Image>();
+  areaImage->setColor(Color::rgba8(0, 0, 0, 0));
   GameObject* content = scene.createObject("Content", area);
   auto& rect = engine::RectTransform::of(*content);
   rect.setAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
   rect.setPivot({0.5f, 1.0f});
   rect.setAnchoredPosition({0.0f, 0.0f});
   rect.setSizeDelta({0.0f, 0.0f});
+  auto* scroll = area->addComponent<engine::ScrollView>();
+  scroll->setContent(&rect);
+  scroll->setHorizontal(false);
   popUp->content = content->handle();
   engine::Text* complete = L::text(*root, "CompleteText", 40, 300, 650, 120, 32, kInk, TextAnchor::MiddleCenter, FontFace::Bold);
   complete->setHorizontalOverflow(engine::Text::HorizontalOverflow::Wrap);
@@ -321,7 +331,7 @@ GameObject* buildUpgradeButton(engine::Scene& scene, GameObject* parent) {
   engine::Text* labelText = L::text(*label, "LabelText", 8, 0, 134, 30, 20, Color::rgba8(200, 226, 240),
                                     TextAnchor::MiddleCenter, FontFace::Bold);
   button->labelText = handleOf(labelText);
-  engine::Text* level = L::text(*root, "LevelText", 8, 32, 134, 46, 38, kWhite, TextAnchor::MiddleCenter, FontFace::Bold);
+  engine::Text* level = L::text(*root, "LevelText", 8, 36, 134, 42, 36, kWhite, TextAnchor::MiddleCenter, FontFace::Bold);
   addShadow(*level);
   button->levelText = handleOf(level);
 
@@ -355,13 +365,23 @@ GameObject* buildSpeechBubble(engine::Scene& scene, GameObject* parent) {
   image->setSprite(engine::SpriteRegistry::get(planetpopupart::SPEECH_BUBBLE));
   image->setType(engine::Image::Type::Sliced);
   image->setRaycastTarget(false);
+  // The tail keeps its shape whatever width the bubble takes.
+  GameObject* tail = scene.createObject("Tail", root);
+  auto& tailRect = engine::RectTransform::of(*tail);
+  tailRect.setAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
+  tailRect.setPivot({0.5f, 1.0f});
+  tailRect.setAnchoredPosition({0.0f, 3.0f});
+  tailRect.setSizeDelta({34.0f, 22.0f});
+  auto* tailImage = tail->addComponent<engine::Image>();
+  tailImage->setSprite(engine::SpriteRegistry::get(planetpopupart::SPEECH_BUBBLE_TAIL));
+  tailImage->setRaycastTarget(false);
   GameObject* textObject = scene.createObject("Text", root);
   auto& textRect = engine::RectTransform::of(*textObject);
   textRect.setAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
   const engine::Vec2 margin = PlanetSpeechBubble::TEXT_MARGIN;
   // The tail takes part of the bottom margin.
-  textRect.setOffsetMin({margin.x / 2.0f, margin.y * 0.6f});
-  textRect.setOffsetMax({-margin.x / 2.0f, -margin.y * 0.4f});
+  textRect.setOffsetMin({margin.x / 2.0f, margin.y / 2.0f});
+  textRect.setOffsetMax({-margin.x / 2.0f, -margin.y / 2.0f});
   auto* text = textObject->addComponent<engine::Text>();
   text->setFontSize(26);
   text->setColor(kInk);
@@ -384,7 +404,7 @@ struct GoalParts {
 };
 
 GoalParts buildGoal(engine::Scene& scene, GameObject* parent, const char* name, float height) {
-  constexpr float width = 560.0f;
+  constexpr float width = 640.0f;
   GameObject* root = scene.createObject(name, parent);
   engine::RectTransform::of(*root).setSizeDelta({width, height});
   GoalParts parts{};
@@ -407,7 +427,7 @@ GoalParts buildGoal(engine::Scene& scene, GameObject* parent, const char* name, 
 }
 
 GameObject* buildMineGoal(engine::Scene& scene, GameObject* parent) {
-  GoalParts parts = buildGoal(scene, parent, "TutorialMineGoal", 170.0f);
+  GoalParts parts = buildGoal(scene, parent, "TutorialMineGoal", 160.0f);
   GameObject* root = parts.goal->parent();
   auto* goal = root->addComponent<PlanetTutorialMineGoal>();
   goal->goal = parts.goal->handle();

@@ -63,6 +63,21 @@ void PlanetScreenLayout::fitOneLine(engine::Text& text, int minFontSize) {
   while (text.fontSize() > minFontSize && text.preferredWidth() > width) text.setFontSize(text.fontSize() - 1);
 }
 
+void PlanetScreenLayout::fitTitle(const engine::Handle<engine::Text>& head, const std::string& title, int fontSize) {
+  engine::Text* text = head.get();
+  if (!text) return;
+  text->setFontSize(fontSize);
+  text->setText(title);
+  // Leave the close button in the head's right corner free.
+  constexpr int kSmallestTitle = 30;
+  const float width = text->rectTransform().size().x;
+  while (text->fontSize() > kSmallestTitle && text->preferredWidth() > width) text->setFontSize(text->fontSize() - 1);
+}
+
+void PlanetScreenLayout::restoreTitle(const engine::Handle<engine::Text>& head, int fontSize) {
+  if (engine::Text* text = head.get(); text && fontSize > 0) text->setFontSize(fontSize);
+}
+
 engine::Button* PlanetScreenLayout::button(engine::GameObject& parent, std::string_view name, std::string_view sprite,
                                            engine::Color color, float x, float y, float width, float height) {
   engine::Image* picture = image(parent, name, sprite, x, y, width, height, true);

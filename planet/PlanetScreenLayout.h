@@ -3,10 +3,12 @@
 // rectangles given from the parent's top-left corner, in reference units.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/core/Vec2.h"
 #include "engine/core/Vec2.h"
+#include "engine/scene/Handle.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -35,6 +37,11 @@ class PlanetScreenLayout {
                             engine::FontFace face = engine::FontFace::Regular);
   // A text on one line that shrinks its font until it fits its width.
   static void fitOneLine(engine::Text& text, int minFontSize = 16);
+  // Shows `title` in the pop-up host's head at `fontSize` or smaller, on one
+  // line. The host's font is its own: a content that shrinks it gives the
+  // size back when it goes (restoreTitle).
+  static void fitTitle(const engine::Handle<engine::Text>& head, const std::string& title, int fontSize);
+  static void restoreTitle(const engine::Handle<engine::Text>& head, int fontSize);
   // A tinted, sliced button picture; its owner subscribes to its clicks.
   static engine::Button* button(engine::GameObject& parent, std::string_view name, std::string_view sprite,
                                 engine::Color color, float x, float y, float width, float height);

@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "planet/PRLRow.h"
+#include "planet/PlanetScreenLayout.h"
 #include "server/ServerCalls.h"
 #include "server/wire/PostResearchSetResearchRequestACO.h"
 #include "shell/GameController.h"
@@ -38,6 +39,10 @@ void PopUpPlanetResearchLaboratory::start() {
                      GlobalConstants::getColorByHtml("#4f646f"), GlobalConstants::getColorByHtml("#364e5b"), true,
                      true);
     host->setupSizeLowerThanMinimum(EXACT_WIDTH, EXACT_HEIGHT);
+    if (engine::Text* head = host->headText.get()) {
+      hostTitleFontSize_ = head->fontSize();
+      PlanetScreenLayout::fitTitle(host->headText, head->text(), hostTitleFontSize_);
+    }
   }
   if (engine::Text* text = completeText.get()) text->setText(tr("popup_researchlaboratory_complete_text"));
 
@@ -66,7 +71,10 @@ void PopUpPlanetResearchLaboratory::start() {
   showCompleteWhenEmpty();
 }
 
-void PopUpPlanetResearchLaboratory::onDestroy() { moneySubscription_.reset(); }
+void PopUpPlanetResearchLaboratory::onDestroy() {
+  moneySubscription_.reset();
+  if (PopUpController* host = popUpController_.get()) PlanetScreenLayout::restoreTitle(host->headText, hostTitleFontSize_);
+}
 
 void PopUpPlanetResearchLaboratory::showStatusInHeader() {
   const int done = ResearchStore::getResearchedCount();

@@ -62,6 +62,7 @@ class PopUpPlanetResearchLaboratory : public engine::Behaviour, public IPopUpEve
   engine::Handle<PopUpController> popUpController_;
   std::vector<engine::Handle<PRLRow>> rows_;
   engine::Vec2 barStatusFullSize_{};
+  int hostTitleFontSize_ = 0;
   engine::Subscription moneySubscription_;
 };
 

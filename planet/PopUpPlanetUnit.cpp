@@ -23,6 +23,7 @@
 #include "planet/PUBattleRewardIcon.h"
 #include "planet/PUCardsRewardPreview.h"
 #include "planet/PlanetController.h"
+#include "planet/PlanetScreenLayout.h"
 #include "planet/PlanetUnitBonuses.h"
 #include "planet/PlanetUpgradeButton.h"
 #include "planet/UnitUpgradeCalculator.h"
@@ -119,6 +120,7 @@ void PopUpPlanetUnit::start() {
   setShown(barReward, playerHasSpaceships_);
 
   if (PopUpController* host = popUpController_.get()) {
+    if (engine::Text* head = host->headText.get()) hostTitleFontSize_ = head->fontSize();
     host->setupPopUp(0.0f, 0.0f, "", GlobalConstants::getColorByHtml("#d2d2d2"),
                      GlobalConstants::getColorByHtml("#3A6E89"), GlobalConstants::getColorByHtml("#2C5165"), true,
                      true);
@@ -143,7 +145,10 @@ void PopUpPlanetUnit::start() {
   }
 }
 
-void PopUpPlanetUnit::onDestroy() { moneySubscription_.reset(); }
+void PopUpPlanetUnit::onDestroy() {
+  moneySubscription_.reset();
+  if (PopUpController* host = popUpController_.get()) PlanetScreenLayout::restoreTitle(host->headText, hostTitleFontSize_);
+}
 
 void PopUpPlanetUnit::setupTexts() {
   const int type = unitModel->UnitType;
@@ -311,8 +316,11 @@ void PopUpPlanetUnit::showStatus() {
 
   if (PopUpController* host = popUpController_.get()) {
     const std::string title = TextFormat::format(tr("battle_menu_unit_popup_title_" + std::to_string(type)), unitModel->ID);
-    host->setTitle(title + " - " + kHighlightOpen +
-                   TextFormat::format("{0} {1}", tr("battle_menu_unit_popup_title_level"), L) + kHighlightClose);
+    PlanetScreenLayout::fitTitle(host->headText,
+                                 title + " - " + kHighlightOpen +
+                                     TextFormat::format("{0} {1}", tr("battle_menu_unit_popup_title_level"), L) +
+                                     kHighlightClose,
+                                 hostTitleFontSize_);
   }
 
   // At the maximum level no milestone lies ahead: nothing below reads one.

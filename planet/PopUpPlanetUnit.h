@@ -156,6 +156,7 @@ class PopUpPlanetUnit : public engine::Behaviour, public IPopUpEvents {
   int secondBonusPercent_ = 0;
   int nextUpgradeMilestone_ = 0;
   bool playerHasSpaceships_ = false;
+  int hostTitleFontSize_ = 0;
   engine::Subscription moneySubscription_;
 };
 

@@ -40,7 +40,7 @@ TEST_F(MapGuidesTest, MineGoalFollowsMineOneAfterEveryPopUp) {
   EXPECT_TRUE(goal->goal->activeSelf());
   EXPECT_EQ(goal->goalText->text(),
             "Bring <color=#febc2aff>mine 1</color> to <color=#febc2aff>level 10</color>\n"
-            "Tap the mine's level button to upgrade it.");
+            "Tap its level button to upgrade it.");
   EXPECT_EQ(goal->barStatusText->text(), "1 / 10");
   UnitStore::getMine(1)->Level = 7;
   // Only a closing pop-up updates it.
