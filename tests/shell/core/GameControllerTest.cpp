@@ -39,15 +39,7 @@ class GameControllerTest : public ShellCoreTest {
     ShellCoreTest::SetUp();
     offers.clear();
     PopUpTemplates::registerAll();
-    // A stand-in for the idle-cash pop-up of the planet screens: it shows
-    // whatever the game state hands it.
-    engine::Templates::registerTemplate(std::string(GlobalConstants::RESOURCES_PATH_PREFABS_POPUP) +
-                                            GlobalConstants::POPUP_TYPE_IDLECASH,
-                                        [](engine::Scene& scene, engine::GameObject* parent) {
-                                          auto* root = scene.createObject("IdleCashContent", parent);
-                                          root->addComponent<engine::RectTransform>();
-                                          return root;
-                                        });
+    registerIdleCashPopUpStandIn();
     ShellHooks::setIdleCashPopUp([this](engine::GameObject& content, const IdleCashOffer& offer, bool addToOpen) {
       offers.push_back({&content, offer.money, offer.elixir, offer.seconds, addToOpen});
     });

@@ -13,12 +13,15 @@
 #include <string>
 #include <vector>
 
+#include "data/GlobalConstants.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/FakeHttpClient.h"
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/Screen.h"
+#include "engine/scene/Templates.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiEventSystem.h"
 #include "server/ApiRequest.h"
 #include "server/wire/GetAppStartResponseACO.h"
@@ -80,6 +83,18 @@ inline GetAppStartResponseACO makeSnapshot(const SnapshotContents& contents = {}
 }
 
 inline std::string snapshotText(const SnapshotContents& contents = {}) { return toWireText(makeSnapshot(contents)); }
+
+// A stand-in for the idle-cash pop-up of the planet screens: it shows
+// whatever the game state hands it.
+inline void registerIdleCashPopUpStandIn() {
+  engine::Templates::registerTemplate(std::string(GlobalConstants::RESOURCES_PATH_PREFABS_POPUP) +
+                                          GlobalConstants::POPUP_TYPE_IDLECASH,
+                                      [](engine::Scene& scene, engine::GameObject* parent) {
+                                        auto* root = scene.createObject("IdleCashContent", parent);
+                                        root->addComponent<engine::RectTransform>();
+                                        return root;
+                                      });
+}
 
 // One request as the stand-in server saw it.
 struct SeenRequest {

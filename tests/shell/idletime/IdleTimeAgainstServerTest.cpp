@@ -16,8 +16,6 @@
 #include "data/DatabaseVersioning.h"
 #include "data/GlobalConstants.h"
 #include "data/User.h"
-#include "engine/scene/Templates.h"
-#include "engine/ui/RectTransform.h"
 #include "game/BuildConfig.h"
 #include "gameserver/ApiHandlers.h"
 #include "gameserver/BaseGameData.h"
@@ -81,13 +79,7 @@ class IdleTimeAgainstServerTest : public ShellCoreTest {
   void SetUp() override {
     ShellCoreTest::SetUp();
     PopUpTemplates::registerAll();
-    engine::Templates::registerTemplate(std::string(GlobalConstants::RESOURCES_PATH_PREFABS_POPUP) +
-                                            GlobalConstants::POPUP_TYPE_IDLECASH,
-                                        [](engine::Scene& scene, engine::GameObject* parent) {
-                                          auto* root = scene.createObject("IdleCashContent", parent);
-                                          root->addComponent<engine::RectTransform>();
-                                          return root;
-                                        });
+    registerIdleCashPopUpStandIn();
     ShellHooks::setIdleCashPopUp(
         [this](engine::GameObject&, const IdleCashOffer& offer, bool) { offers.push_back(offer.seconds); });
     DatabaseVersioning::doVersioning();
