@@ -3,6 +3,10 @@
 // and answers a repeat with the first answer.
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include <atomic>
+#include <thread>
+#include <vector>
+
 #include "ServerFixture.h"
 #include "gameserver/PlayerDatabase.h"
 
@@ -119,6 +123,33 @@ TEST_F(ExactlyOnceTest, FailureInsideTheCallAppliesNothingAndTheRepeatAppliesOnc
     EXPECT_EQ(repeated.status, 200);
     EXPECT_EQ(mine1Level(a), 4);
   }
+}
+
+// Calls of many players at once share commits; two clients racing with the
+// same ids (a repeat sent while the first is still being handled) still
+// apply each id once.
+TEST_F(ExactlyOnceTest, ConcurrentCallsAreEachAppliedOnce) {
+  constexpr int kPlayers = 6, kCalls = 8;
+  std::vector<Account> players;
+  for (int i = 0; i < kPlayers; ++i) players.push_back(newAccount());
+  std::atomic<int> failures{0};
+  std::vector<std::thread> threads;
+  for (const Account& a : players) {
+    for (int racer = 0; racer < 2; ++racer) {
+      threads.emplace_back([&, racer] {
+        for (int c = 0; c < kCalls; ++c) {
+          const int call = racer == 0 ? c : kCalls - 1 - c;  // the racers meet in the middle
+          Reply r = callWithId("/user/unitlevel", kUpgrade, a, "race-" + std::to_string(call));
+          if (r.status != 200 || r.body != R"({"s":true,"e":null})") ++failures;
+        }
+      });
+    }
+  }
+  for (std::thread& t : threads) t.join();
+  EXPECT_EQ(failures.load(), 0);
+  for (const Account& a : players) EXPECT_EQ(mine1Level(a), 1 + 3 * kCalls);
+  EXPECT_EQ(server_->testControl().successes("/user/unitlevel"), std::uint64_t{kPlayers * kCalls});
+  EXPECT_EQ(server_->testControl().repeats("/user/unitlevel"), std::uint64_t{kPlayers * kCalls});
 }
 
 TEST(AppliedCallsTest, OnlyThePlayersLatestCallsAreKept) {
