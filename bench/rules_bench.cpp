@@ -55,16 +55,29 @@ void setUpFleet() {
   SpaceshipStore::storeSpaceship(ship);
 }
 
-void BM_EnemyFleetForCampaignLevel(benchmark::State& state) {
+// The campaign's target strength grows until it saturates the 32-bit range
+// at level 405; beyond that every level asks for the same fleet. The levels
+// measured lie below that cap, up to the last one whose target still grows.
+void BM_EnemyFleetForGrowingCampaignTarget(benchmark::State& state) {
   setUpFleet();
-  const auto strength = CampaignStore::getCampaignLevelStrength(static_cast<std::uint16_t>(state.range(0)));
+  const auto level = static_cast<std::uint16_t>(state.range(0));
+  const auto strength = CampaignStore::getCampaignLevelStrength(level);
+  if (CampaignStore::getCampaignLevelStrength(static_cast<std::uint16_t>(level + 1)) <= strength) {
+    state.SkipWithError("the campaign target no longer grows at this level");
+    return;
+  }
   for (auto _ : state) {
     auto battle = EnemyCreation::createBattle(strength);
     benchmark::DoNotOptimize(battle);
   }
   state.counters["target"] = static_cast<double>(strength);
 }
-BENCHMARK(BM_EnemyFleetForCampaignLevel)->Arg(1)->Arg(50)->Arg(500)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EnemyFleetForGrowingCampaignTarget)
+    ->Arg(1)
+    ->Arg(50)
+    ->Arg(200)
+    ->Arg(404)
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_UnitCostChainOverAllLevels(benchmark::State& state) {
   UnitModel unit;
