@@ -24,6 +24,7 @@
 #include "shell/IUnitEventHandler.h"
 #include "engine/ui/Text.h"
 #include "shell/InfoBanner.h"
+#include "shell/menu/MenuFixture.h"
 #include "shell/popups/PopUpFixture.h"
 
 namespace game::testing {
@@ -89,20 +90,7 @@ class PlanetScreensTest : public PopUpTest {
   }
 
   static void dockShip(std::int8_t dock = 0) {
-    SpaceshipTemplateRecord t;
-    t.type = 0;
-    t.cash = 100;
-    t.cashIncreaseFactor = "1.1";
-    t.screw = 5;
-    t.screwIncreaseFactor = "1.05";
-    t.health = 100;
-    t.healthIncreaseFactor = "1.05";
-    t.damage = 10;
-    t.damageIncreaseFactor = "1.05";
-    t.speed = 10;
-    t.speedIncreaseFactor = "1.05";
-    t.defenseReductionLevelStep = 1;
-    SpaceshipStore::storeSpaceshipTemplate(t);
+    SpaceshipStore::storeSpaceshipTemplate(testShipTemplate(0));
     SpaceshipRecord r;
     r.id = 1;
     r.type = 0;
