@@ -1,7 +1,8 @@
 // Drawing cost of a busy frame: 500 sprites and 200 text lines into a
 // 1920x1080 offscreen picture. The goal is under 8 ms a frame on the
 // development machine, for the draw alone and for building the list from a
-// scene plus drawing it.
+// scene plus drawing it; the scene also holds a battle's effects under its
+// canvas: 50 particle systems (jets, trails) and 20 line drawers (lasers).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -9,6 +10,8 @@
 #include <vector>
 
 #include "engine/core/Sprite.h"
+#include "engine/fx/LineDrawer.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/DrawListBuilder.h"
@@ -28,6 +31,8 @@ using namespace engine;
 namespace {
 constexpr int kSprites = 500;
 constexpr int kTexts = 200;
+constexpr int kParticleSystems = 50;
+constexpr int kLines = 20;
 
 // Ten different 64x64 pictures, as a screen full of game art would have.
 std::vector<SpritePtr> makeSprites() {
@@ -83,6 +88,33 @@ BENCHMARK(DrawSpritesOnly)->Unit(benchmark::kMillisecond);
 void DrawTextsOnly(benchmark::State& state) { drawPrebuilt(state, 0, kTexts); }
 BENCHMARK(DrawTextsOnly)->Unit(benchmark::kMillisecond);
 
+// A battle layer in screen pixels: jets and trails a second into their run
+// (about 20 particles each) and two-point lasers.
+void addBattleEffects(Scene& scene, GameObject& canvas) {
+  GameObject* layer = scene.createObject("battle", &canvas);
+  layer->addComponent<Canvas>()->setScaleMode(Canvas::ScaleMode::ConstantPixelSize);
+  RectTransform::of(*layer).stretchToParent();
+  for (int i = 0; i < kParticleSystems; ++i) {
+    GameObject* o = scene.createObject("jet", layer);
+    RectTransform::of(*o).setAnchoredPosition(spot(i * 7 + 3) - Vec2{960, 540});
+    auto* ps = o->addComponent<ParticleSystem>();
+    ps->setStartLifetime(1.0f);
+    ps->setRateOverTime(20.0f);
+    ps->setStartSize(14.0f);
+    ps->setStartSpeed(60.0f);
+    ps->setStartColor(Color::rgba8(255, 170, 60));
+    ps->simulate(1.0f);
+  }
+  for (int i = 0; i < kLines; ++i) {
+    auto* line = scene.createObject("laser", layer)->addComponent<LineDrawer>();
+    const Vec2 from = spot(i * 11 + 5);
+    line->setPositions({from, from + Vec2{400.0f, 30.0f}});
+    line->setStartWidth(8.0f);
+    line->setEndWidth(4.0f);
+    line->setColor(Color::rgba8(120, 220, 255));
+  }
+}
+
 void BuildFromSceneAndDraw(benchmark::State& state) {
   Engine::instance().reset();
   Screen::setSize(1920, 1080);
@@ -107,6 +139,7 @@ void BuildFromSceneAndDraw(benchmark::State& state) {
       text->rectTransform().setSizeDelta({360, 40});
       text->rectTransform().setAnchoredPosition(spot(i * 3 + 1) - Vec2{960, 540});
     }
+    addBattleEffects(scene, *canvas);
     DrawList list;
     for (auto _ : state) {
       DrawListBuilder::build(scene, list);

@@ -120,6 +120,29 @@ TEST_F(PhysicsTest, ConcavePolygonAgainstBoxThroughMirroredScaledParent) {
   }
 }
 
+// A ship losing its hull outline at death: the pair ends at once, the world
+// forgets the collider at the end of the frame, and a new outline pairs anew.
+TEST_F(PhysicsTest, RemovedColliderEndsItsPairsAndAnotherCanBeAdded) {
+  GameObject* hull = box("hull", {0, 0}, {2, 2});
+  GameObject* bullet = box("bullet", {0.5f, 0}, {1, 1});
+  bullet->addComponent<Rigidbody2D>();
+  frame();
+  ASSERT_EQ(Physics2D::pairCount(), 1u);
+  const std::size_t colliders = Physics2D::colliderCount();
+  log.clear();
+  EXPECT_TRUE(hull->removeComponent<BoxCollider2D>());
+  EXPECT_EQ(log, (std::vector<std::string>{"hull exit:bullet", "bullet exit:hull"}));
+  EXPECT_EQ(Physics2D::pairCount(), 0u);
+  EXPECT_TRUE(Physics2D::raycastAll({-5, 0}, {1, 0}).size() == 1u) << "only the bullet is left to meet";
+  frame();
+  EXPECT_EQ(Physics2D::colliderCount(), colliders - 1);
+  log.clear();
+  hull->addComponent<BoxCollider2D>()->setSize({2, 2});
+  frame();
+  // The older collider of the pair, now the bullet's, hears first.
+  EXPECT_EQ(log, (std::vector<std::string>{"bullet enter:hull", "hull enter:bullet"}));
+}
+
 TEST_F(PhysicsTest, EnterAndExitOncePerPair) {
   GameObject* a = box("a", {0, 0}, {2, 2});
   GameObject* b = box("b", {10, 0}, {2, 2}, false);
