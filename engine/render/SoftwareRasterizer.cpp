@@ -195,12 +195,15 @@ template <typename Sampler>
 void rasterRow(const Sampler& sample, const TexelSpan& span, std::int64_t x, std::int64_t step, int ty,
                std::uint8_t* d, int n) {
   const std::int64_t lo = span.x0, hi = span.x1;
-  const std::int64_t firstX = x >> 16, lastX = (x + step * (n - 1)) >> 16;
+  const int direction = step > 0 ? 1 : -1;
   // One texel per pixel, give or take rounding that stays under half a texel over the run.
   const std::int64_t drift = (step < 0 ? -step : step) - 65536;
   const bool oneToOne = (drift < 0 ? -drift : drift) * n < 32768;
-  if (oneToOne && firstX >= lo && firstX <= hi && lastX >= lo && lastX <= hi) {
-    sample.row(static_cast<int>(firstX), ty, step > 0 ? 1 : -1, d, n);  // one texel per pixel
+  // The copy reads the texels firstX, firstX + direction, ... n of them, which
+  // can run one past where the exact mapping ends: those must lie in the span.
+  const std::int64_t firstX = x >> 16, lastRead = firstX + static_cast<std::int64_t>(direction) * (n - 1);
+  if (oneToOne && firstX >= lo && firstX <= hi && lastRead >= lo && lastRead <= hi) {
+    sample.row(static_cast<int>(firstX), ty, direction, d, n);  // one texel per pixel
     return;
   }
   for (int i = 0; i < n; ++i, x += step, d += 4) sample(static_cast<int>(std::clamp<std::int64_t>(x >> 16, lo, hi)), ty, d);

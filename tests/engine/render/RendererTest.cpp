@@ -139,6 +139,26 @@ TEST_F(RendererTest, UprightPictureLandsTexelForTexelWhateverItsAlphaPattern) {
   }
 }
 
+// Drawn a hair wider than its pixel size, a run of pixels counts as one
+// texel each while its last pixel works out one texel short of the count;
+// the copy must stay inside the picture (a read past the last texel of the
+// last row shows under the address sanitizer), mirrored or not.
+TEST_F(RendererTest, PictureAHairWiderThanItsPixelsStaysInsideIt) {
+  auto pic = std::make_shared<Picture>(64, 4);
+  Painter(*pic).fillRect({0, 0, 64, 4}, Color::rgba8(0, 0, 255));
+  for (const bool mirrored : {false, true}) {
+    SCOPED_TRACE(mirrored ? "mirrored" : "plain");
+    DrawList list;
+    DrawQuad q = pictureQuad(pic, {10.49f, 10, 64.32f, 4});
+    if (mirrored) q.source = {64, 0, -64, 4};
+    list.addQuad(q);
+    const Picture p = drawn(list);
+    EXPECT_TRUE(near(at(p, 11, 12), kBlue)) << at(p, 11, 12);
+    EXPECT_TRUE(near(at(p, 74, 12), kBlue)) << at(p, 74, 12);
+    EXPECT_TRUE(near(at(p, 76, 12), kBlack)) << at(p, 76, 12);
+  }
+}
+
 TEST_F(RendererTest, ColourMultipliesThePicture) {
   auto white = std::make_shared<Picture>(4, 4);
   Painter(*white).clear(Color::white());
