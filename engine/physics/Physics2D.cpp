@@ -61,11 +61,14 @@ void notify(const Handle<Collider2D>& recipient, const Handle<Collider2D>& other
   Handle<GameObject> objectHandle = object.handle();
   std::vector<std::pair<Handle<Component>, TriggerListener*>> listeners;
   for (const auto& c : object.components())
-    if (auto* l = dynamic_cast<TriggerListener*>(c.get())) listeners.emplace_back(c->handle<Component>(), l);
+    if (auto* l = dynamic_cast<TriggerListener*>(c.get()); l && !c->isRemoved())
+      listeners.emplace_back(c->handle<Component>(), l);
   for (auto& [handle, listener] : listeners) {
     GameObject* o = objectHandle.get();
     Collider2D* otherCollider = other.get();
     if (!o || !usable(*o) || !handle || !otherCollider) return;
+    // Removed by an earlier listener of this same call.
+    if (handle->isRemoved()) continue;
     if (call == Call::Enter)
       listener->onTriggerEnter2D(*otherCollider);
     else

@@ -1,7 +1,8 @@
 // Implemented by components that want to hear about trigger overlaps of the
 // colliders on their object. The physics pass calls every component of an
 // object that implements it (enabled or not, so a disabled behaviour can
-// switch itself on in response), never one whose object is being destroyed.
+// switch itself on in response), never one whose object is being destroyed
+// nor one that was removed.
 #pragma once
 
 namespace engine {

@@ -143,6 +143,22 @@ TEST_F(PhysicsTest, RemovedColliderEndsItsPairsAndAnotherCanBeAdded) {
   EXPECT_EQ(log, (std::vector<std::string>{"bullet enter:hull", "hull enter:bullet"}));
 }
 
+TEST_F(PhysicsTest, ListenerRemovedByAnEarlierListenerOfTheSameCallHearsNothing) {
+  struct Remover : Behaviour, TriggerListener {
+    Component* target = nullptr;
+    void onTriggerEnter2D(Collider2D&) override { gameObject().removeComponent(target); }
+  };
+  GameObject* hull = scene->createObject("hull");
+  hull->addComponent<BoxCollider2D>()->setIsTrigger(true);
+  auto* remover = hull->addComponent<Remover>();
+  auto* recorder = hull->addComponent<Recorder>();
+  recorder->log = &log;
+  remover->target = recorder;
+  box("bullet", {0.5f, 0}, {1, 1})->addComponent<Rigidbody2D>();
+  frame();
+  EXPECT_EQ(log, (std::vector<std::string>{"bullet enter:hull"}));
+}
+
 TEST_F(PhysicsTest, EnterAndExitOncePerPair) {
   GameObject* a = box("a", {0, 0}, {2, 2});
   GameObject* b = box("b", {10, 0}, {2, 2}, false);
