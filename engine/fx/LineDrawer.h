@@ -1,7 +1,8 @@
 // A line through a list of points (laser beams), drawn with a width that
 // runs from the start width at the first point to the end width at the last,
 // in one colour. Points are in world space unless useWorldSpace is off, then
-// in the object's local space.
+// in the object's local space. Widths are in world units: screen pixels under
+// a canvas, where the line draws in its place in the hierarchy order.
 #pragma once
 
 #include <cstddef>

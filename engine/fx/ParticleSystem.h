@@ -1,6 +1,9 @@
 // Particle effects (engine jets, bullet trails, explosions), simulated on
 // game time scaled by the simulation speed, with the cosmetic random stream
-// so that effects never shift game results. Particles start at the object's
+// (Random::cosmetic(), the installed one) so that effects never shift game
+// results. Sizes, speeds and World-space positions are in world units, which
+// under a canvas are screen pixels; there the system draws in its place in
+// the canvas's hierarchy order. Particles start at the object's
 // origin (within the emission radius), fly along the emission direction
 // (spread by a cone) and fade through the colour over lifetime; the renderer
 // reads them through particles() and worldPosition().

@@ -1,6 +1,7 @@
-// Shows a sprite in the world at its object's transform. World sprites are
-// drawn before the canvas, lower sorting order first; equal orders keep the
-// scene's hierarchy order.
+// Shows a sprite at its object's transform. In the world it is drawn before
+// every canvas, lower sorting order first, equal orders in the scene's
+// hierarchy order; under a canvas it is drawn in its place in the canvas's
+// hierarchy order and the sorting order is not used.
 #pragma once
 
 #include "engine/core/Sprite.h"
