@@ -25,7 +25,10 @@ constexpr std::array<engine::Vec2, 4> kGoalTextPositions{engine::Vec2{-152, -34}
                                                          engine::Vec2{-130, -14}, engine::Vec2{50, 60}};
 // Each cloud covers the slots and markers of its area (see the map's tables).
 constexpr std::array<engine::Vec2, 4> kCloudSizes{engine::Vec2{720, 660}, engine::Vec2{1280, 820}, engine::Vec2{1040, 760},
-                                                  engine::Vec2{820, 1180}};
+                                                  engine::Vec2{680, 1180}};
+// Cloud 3 sits right of its area's point, clear of the factory.
+constexpr std::array<engine::Vec2, 4> kCloudOffsets{engine::Vec2{0, 0}, engine::Vec2{0, 0}, engine::Vec2{0, 0},
+                                                    engine::Vec2{110, 0}};
 constexpr std::array<const char*, 4> kAreaSprites{planetart::CLOUD_0, planetart::CLOUD_1, planetart::CLOUD_2,
                                                   planetart::CLOUD_3};
 }  // namespace
@@ -42,6 +45,7 @@ void PlanetArea::start() {
   if (auto* cloud = cloudImage.get()) {
     cloud->setSprite(engine::SpriteRegistry::get(kAreaSprites[i]));
     PlanetUi::setSize(cloud->gameObject(), kCloudSizes[i]);
+    PlanetUi::setPosition(cloud->gameObject(), kCloudOffsets[i]);
   }
   if (auto* lock = lockImage.get()) PlanetUi::setPosition(*lock, kLockPositions[i]);
   setupVisibility(planetController ? planetController->getUnlockedAreaIndex() : -1);

@@ -55,7 +55,7 @@ class PlanetController : public engine::Behaviour {
   static constexpr engine::Vec2 FACTORY_POSITION{660.0f, -880.0f};
   static constexpr engine::Vec2 BOSS_POSITION{230.0f, -930.0f};
   // Where the view shows the first mines while the introduction runs.
-  static constexpr engine::Vec2 INTRODUCTION_VIEW_POSITION{190.0f, 560.0f};
+  static constexpr engine::Vec2 INTRODUCTION_VIEW_POSITION{-450.0f, 540.0f};
 
   // Anchored positions in map units, relative to the map content's origin.
   static const std::array<engine::Vec2, MINE_SLOT_COUNT> mineSlotPositions;

@@ -139,7 +139,7 @@ GameObject* buildMine(Scene& s, GameObject* parent) {
   finger->gameObject().transform().setLocalRotation(30.0f);
   finger->gameObject().setActive(false);
   mine->introductionFinger = finger->gameObject().handle();
-  mine->introductionSpeechBubble = PlanetUnitLinks::createSpeechBubble(s, *root, {0, 200})->handle();
+  mine->introductionSpeechBubble = PlanetUnitLinks::createSpeechBubble(s, *root, {0, 176})->handle();
   return root;
 }
 
@@ -161,10 +161,10 @@ GameObject* buildTransporter(Scene& s, GameObject* parent) {
   transporter->materialLoadImage = picture(s, &craft->gameObject(), "Load", art::TRANSPORTER_LOAD, {14, 38}, {60, 36})->gameObject().handle();
   transporter->flyingMaterialParent = PlanetUi::node(s, &craft->gameObject(), "FlyingMaterial", {0, 0})->handle();
   GameObject* coin = nullptr;
-  transporter->materialText = amount(s, root, {0, 84}, 24, &coin)->handle<engine::Text>();
+  transporter->materialText = amount(s, root, {0, -36}, 24, &coin)->handle<engine::Text>();
   transporter->materialCoinIcon = coin->handle();
   GameObject* fill = nullptr;
-  transporter->bar = progressBar(s, root, {0, 76}, {120, 24}, &fill)->handle();
+  transporter->bar = progressBar(s, root, {0, -36}, {120, 24}, &fill)->handle();
   transporter->status = fill->handle();
   transporter->introductionSpeechBubble = PlanetUnitLinks::createSpeechBubble(s, *root, {0, 150})->handle();
   return root;
@@ -200,7 +200,7 @@ GameObject* buildTerminal(Scene& s, GameObject* parent) {
   antenna->rectTransform().setPivot({0.5f, 0.0f});
   antenna->rectTransform().setAnchoredPosition({96, 80});
   terminal->antennaTop = antenna->gameObject().handle();
-  terminal->upgradeButton = PlanetUnitLinks::createUpgradeButton(s, *root, {0, -118})->handle();
+  terminal->upgradeButton = PlanetUnitLinks::createUpgradeButton(s, *root, {0, -142})->handle();
   return root;
 }
 
@@ -267,7 +267,7 @@ GameObject* buildBoss(Scene& s, GameObject* parent) {
   engine::RectTransform::of(*carriers).setPivot({0.0f, 0.5f});
   engine::RectTransform::of(*carriers).setAnchoredPosition({0, -112});
   boss->moneyCarriersParent = carriers->handle();
-  boss->upgradeButton = PlanetUnitLinks::createUpgradeButton(s, *root, {-130, -30})->handle();
+  boss->upgradeButton = PlanetUnitLinks::createUpgradeButton(s, *root, {-196, -60})->handle();
   return root;
 }
 

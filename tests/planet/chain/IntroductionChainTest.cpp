@@ -116,12 +116,11 @@ TEST_F(IntroductionChainTest, EveryStepOnTheFrameTheDurationsGive) {
   const int home = state5 + leg;
   frame += framesUntil([&] { return !boss()->carriers()[0]->isWalking(); }, home - frame + 10);
   EXPECT_NEAR(frame, home, 1) << "back at the boss building";
-  // Paid into the wallet on arrival (no flying coins in this scene); state 6 follows
-  // after the coins' flight time that the wallet reports, well within two seconds.
-  EXPECT_EQ(game->getMoney(), before.add(CurrencyModel(10, 0)));
-  EXPECT_EQ(User::getIntroductionState(), 5);
-  const int state6 = framesUntil([&] { return User::getIntroductionState() == 6; }, 120);
-  EXPECT_GT(state6, 0) << "state 6 after the first money";
+  // The payment flies to the cash counter as coins; state 6 follows once they have arrived.
+  const int paid = framesUntil([&] { return game->getMoney() == before.add(CurrencyModel(10, 0)); }, 300);
+  ASSERT_GT(paid, 0) << "the first money reaches the wallet";
+  const int state6 = framesUntil([&] { return User::getIntroductionState() == 6; }, 300);
+  EXPECT_NEAR(state6, 0, 1) << "state 6 as the first money is in the wallet";
   EXPECT_EQ(requestsTo("/user/tutorial"), 5) << "states 2 to 6 reported";
 }
 

@@ -36,6 +36,8 @@
 #include "shell/GameController.h"
 #include "shell/GameScenes.h"
 #include "shell/MenuController.h"
+#include "shell/PopUpController.h"
+#include "shell/PopUpTemplates.h"
 #include "shell/SceneParameters.h"
 #include "shell/ShellHooks.h"
 #include "shell/Translations.h"
@@ -59,6 +61,7 @@ struct PlanetStart {
   std::uint32_t collectorLoad = 100;  // first attribute of the collector
   std::uint32_t bossLoad = 1000;      // first attribute of the boss
   std::uint32_t unlockCost = 50;
+  bool keepUnits = false;  // the test has set the units itself
 };
 
 class PlanetChainTest : public test::EngineFixture {
@@ -81,6 +84,7 @@ class PlanetChainTest : public test::EngineFixture {
     http.setResponder([](const engine::HttpRequest&) {
       return std::optional(engine::FakeHttpClient::ok(R"({"s":true,"e":null})"));
     });
+    PopUpTemplates::registerAll();
     registerPlanetScreens();
   }
 
@@ -128,7 +132,7 @@ class PlanetChainTest : public test::EngineFixture {
   // Builds the main scene from `start` and runs its first frame.
   void buildScene(const PlanetStart& start) {
     User::setIntroductionState(start.introductionState);
-    setUnits(start);
+    if (!start.keepUnits) setUnits(start);
     GetAppStartResponseACO snapshot;
     snapshot.success = true;
     GetAppStartDataACO content;
@@ -144,6 +148,10 @@ class PlanetChainTest : public test::EngineFixture {
     game = GameController::find();
     planet = PlanetController::find(scene());
     stepFrame();
+    // A pop-up the game state offers at start (idle cash) would sit over the map's buttons.
+    if (PopUpController* popUps = PopUpController::find()) {
+      if (popUps->isPopUpTypeOpen("IdleCash")) popUps->closePopUp();
+    }
   }
 
   PlanetMaterialTerminal* terminal() const { return planet ? planet->terminal() : nullptr; }
