@@ -2,9 +2,12 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/fx/LineDrawer.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/core/Sprite.h"
 #include "engine/platform/Screen.h"
@@ -214,4 +217,109 @@ TEST_F(ScreenshotTest, EffectsDrawFromTheInstalledStreams) {
   EXPECT_TRUE(seeded == again);
   EXPECT_FALSE(seeded == otherSparks) << "the particles follow the installed cosmetic stream";
   EXPECT_FALSE(seeded == builtIn);
+}
+
+namespace {
+struct Wide {
+  int w, h;
+};
+
+// A battle's layering: a backdrop, a pixel layer with two hulls, a jet, a
+// laser and a bullet flying left (flipped picture, trail behind it), and a
+// result panel over one corner.
+void buildBattleLayers(Scene& scene) {
+  scene.createObject("camera")->addComponent<Camera>()->setBackgroundColor(Color::black());
+  auto* canvasObject = scene.createObject("canvas");
+  canvasObject->addComponent<Canvas>();
+  auto* backdrop = scene.createObject("backdrop", canvasObject)->addComponent<Image>();
+  backdrop->rectTransform().stretchToParent();
+  backdrop->setColor(Color::rgba8(20, 30, 70));
+  GameObject* layer = scene.createObject("CanvasSpaceship", canvasObject);
+  layer->addComponent<Canvas>()->setScaleMode(Canvas::ScaleMode::ConstantPixelSize);
+  RectTransform::of(*layer).stretchToParent();
+  const float x = static_cast<float>(Screen::width()) * 0.3f;
+  for (const float side : {-1.0f, 1.0f}) {
+    auto* hull = scene.createObject("hull", layer)->addComponent<Image>();
+    hull->setSprite(SpriteRegistry::get("Test/Arrow"));
+    hull->rectTransform().setSizeDelta({200, 100});
+    hull->rectTransform().setAnchoredPosition({side * x, 0});
+    hull->setFlipX(side > 0);  // the enemy faces left
+  }
+  auto* jet = scene.createObject("jet", layer);
+  RectTransform::of(*jet).setAnchoredPosition({-x - 110.0f, 0});
+  auto* ps = jet->addComponent<ParticleSystem>();
+  ps->setDirection({-1, 0});
+  ps->setStartSpeed(300.0f);
+  ps->setStartSize(18.0f);
+  ps->setStartLifetime(0.4f);
+  ps->setRateOverTime(80.0f);
+  ps->setStartColor(Color::rgba8(255, 160, 40));
+  auto* laser = scene.createObject("laser", layer)->addComponent<LineDrawer>();
+  laser->setUseWorldSpace(false);
+  laser->setPositions({{-x + 100.0f, 20.0f}, {x - 100.0f, 20.0f}});
+  laser->setStartWidth(10.0f);
+  laser->setEndWidth(4.0f);
+  laser->setColor(Color::rgba8(120, 230, 255));
+  auto* bullet = scene.createObject("bullet", layer)->addComponent<Image>();
+  bullet->setSprite(SpriteRegistry::get("Test/Arrow"));
+  bullet->rectTransform().setSizeDelta({60, 30});
+  bullet->rectTransform().setAnchoredPosition({0, -120});
+  bullet->setFlipX(true);
+  auto* trail = scene.createObject("trail", &bullet->gameObject());
+  RectTransform::of(*trail).setAnchoredPosition({40, 0});  // behind a bullet flying left
+  auto* sparks = trail->addComponent<ParticleSystem>();
+  sparks->setDirection({1, 0});
+  sparks->setStartSpeed(200.0f);
+  sparks->setStartSize(10.0f);
+  sparks->setStartLifetime(0.5f);
+  sparks->setRateOverTime(60.0f);
+  sparks->setStartColor(Color::rgba8(255, 255, 255));
+  auto* panel = scene.createObject("result panel", canvasObject)->addComponent<Image>();
+  panel->rectTransform().setAnchors({1, 1}, {1, 1});
+  panel->rectTransform().setPivot({1, 1});
+  panel->rectTransform().setSizeDelta({500, 300});
+  panel->setColor(Color::rgba8(230, 230, 230));
+}
+}  // namespace
+
+TEST_F(ScreenshotTest, BattleLayersDrawInHierarchyOrderOnEveryScreenShape) {
+  PictureFormat format{64, 32};
+  format.pixelsPerUnit = 100;
+  // An arrow pointing right: its tip on the right, red; its tail blue.
+  ArtRegistry::add("Test/Arrow", format, [](Painter& p) {
+    p.fillRect({0, 8, 40, 16}, Color::rgba8(40, 80, 255));
+    const std::vector<Vec2> tip{{40, 0}, {64, 16}, {40, 32}};
+    p.fillPolygon(tip, Color::rgba8(255, 40, 40));
+  });
+  ASSERT_EQ(ArtRegistry::drawAll(), 2);
+  std::filesystem::create_directories("screenshots");
+  for (const Wide size : {Wide{1920, 1080}, Wide{2340, 1080}}) {
+    SCOPED_TRACE(size.w);
+    Engine::instance().reset();
+    HeadlessBackend wide(size.w, size.h);
+    SceneManager::instance().registerScene(2, buildBattleLayers);
+    SceneManager::instance().loadScene(2);
+    wide.run(0.5);
+    const std::string name = "screenshots/engine_battle_layers_" + std::to_string(size.w) + "x" +
+                             std::to_string(size.h) + ".png";
+    ASSERT_TRUE(Backend::saveScreenshot(name));
+    const Picture shot = Backend::capture();
+    const int cx = size.w / 2, cy = size.h / 2;
+    const int x = static_cast<int>(size.w * 0.3f);
+    // The player's hull points right (tip red on its right), the enemy's left.
+    EXPECT_TRUE(near(at(shot, cx - x + 90, cy), Rgba{255, 40, 40, 255}, 6)) << at(shot, cx - x + 90, cy);
+    EXPECT_TRUE(near(at(shot, cx + x - 90, cy), Rgba{255, 40, 40, 255}, 6)) << at(shot, cx + x - 90, cy);
+    EXPECT_TRUE(near(at(shot, cx + x + 60, cy), Rgba{40, 80, 255, 255}, 6)) << at(shot, cx + x + 60, cy);
+    // The laser lies over the backdrop; the flipped bullet's tip is on its left.
+    EXPECT_TRUE(near(at(shot, cx, cy + 20), Rgba{120, 230, 255, 255}, 6)) << at(shot, cx, cy + 20);
+    EXPECT_TRUE(near(at(shot, cx - 25, cy - 120), Rgba{255, 40, 40, 255}, 6)) << at(shot, cx - 25, cy - 120);
+    // The panel covers its corner whole.
+    EXPECT_TRUE(near(at(shot, size.w - 10, size.h - 10), Rgba{230, 230, 230, 255}, 3));
+    // Jet and trail particles show beside their emitters, behind the bullet's tail.
+    int jetInk = 0, trailInk = 0;
+    for (int px = cx - x - 400; px < cx - x - 110; ++px) jetInk += at(shot, px, cy).r > 200 && at(shot, px, cy).b < 120;
+    for (int px = cx + 40; px < cx + 160; ++px) trailInk += at(shot, px, cy - 120).g > 200;
+    EXPECT_GT(jetInk, 20);
+    EXPECT_GT(trailInk, 10);
+  }
 }
