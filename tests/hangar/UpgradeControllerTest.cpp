@@ -7,6 +7,9 @@
 #include "engine/ui/Canvas.h"
 #include "hangar/CreateModeLockAnimation.h"
 #include "hangar/MiniMap.h"
+#include "hangar/PUCSSpaceship.h"
+#include "hangar/PopUpUpgradeChangeSpaceship.h"
+#include "shell/MenuIntroductionFinger.h"
 #include "hangar/SpaceshipPreview.h"
 #include "hangar/UpgradeSpaceshipNavigationAnimation.h"
 #include "HangarFixture.h"
@@ -183,6 +186,25 @@ TEST_F(UpgradeControllerTest, ASpaceshipOnADockThatDoesNotExistIsLeftOut) {
   // A preview asked for that dock draws nothing.
   hangar->spaceshipPreview()->showSpaceshipInPreview(7, true);
   EXPECT_FALSE(hangar->spaceshipPreview()->preview->enabled());
+}
+
+TEST_F(UpgradeControllerTest, ClosingAfterTheFirstSpaceshipHandsTheIntroductionBackToTheMenu) {
+  addShip(6, -1);
+  openHangar("00100", 9);
+  ASSERT_EQ(hangar->currentSpaceshipNumber(), 2);
+  details->onCreateModeChooseButtonClicked();
+  stepFrame();
+  auto* popUp = host->currentPopUp()->getComponentInChildren<PopUpUpgradeChangeSpaceship>(true);
+  ASSERT_NE(popUp, nullptr);
+  popUp->tiles().front()->onClick();
+  popUp->onOkButtonClicked();
+  stepFrame();
+  ASSERT_EQ(User::getIntroductionState(), 10);
+  auto* finger = menu->menuIntroductionFinger->getComponent<MenuIntroductionFinger>();
+  ASSERT_NE(finger, nullptr);
+  EXPECT_FALSE(finger->isSweeping());
+  press(hangar->closeButton);
+  EXPECT_TRUE(finger->isSweeping());
 }
 
 }  // namespace
