@@ -1,8 +1,12 @@
 #include "data/CurrencyModel.h"
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
-#include <limits>
+#include <cstring>
+#include <iterator>
 
 #include "engine/core/Numeric.h"
 
@@ -32,18 +36,56 @@ constexpr std::int64_t kPow10[] = {1LL,
 
 constexpr std::int64_t kTenDigits = 1'000'000'000LL;
 
-// A quotient that single precision has already cut to about seven digits.
-std::int64_t throughFloat(std::int64_t quotient) {
-  const float f = static_cast<float>(quotient);
-  return engine::saturatingCast<std::int64_t>(std::floor(f));
+// Below 2^23 a float may have a fraction; from there on it is a whole number.
+constexpr float kFloatWhole = 8'388'608.0f;
+
+// A quotient that single precision has already cut to about seven digits. A
+// float made from a whole number is whole, so no rounding step is needed.
+std::int64_t throughFloat(std::int64_t quotient) { return static_cast<std::int64_t>(static_cast<float>(quotient)); }
+
+// Round half to even of a non-negative float below 2^23, in the current
+// (default: to nearest) rounding mode, as std::nearbyint rounds, without its call.
+double roundHalfEven(float p) {
+  const double twoTo52 = 4'503'599'627'370'496.0;
+  return (static_cast<double>(p) + twoTo52) - twoTo52;
 }
+
+// The suffixes of the first groups (none, k, M, B, T, aa .. zz), made once at
+// compile time; later groups are built on demand.
+struct Sign {
+  char text[4] = {};
+  std::uint8_t size = 0;
+};
+constexpr std::int64_t kTabledSigns = 5 + 26 * 27;
+
+constexpr std::array<Sign, kTabledSigns> makeSigns() {
+  std::array<Sign, kTabledSigns> signs{};
+  const char* named[] = {"", "k", "M", "B", "T"};
+  for (int i = 0; i < 5; ++i) {
+    for (int j = 0; named[i][j] != '\0'; ++j) signs[i].text[signs[i].size++] = named[i][j];
+  }
+  for (std::int64_t index = 5; index < kTabledSigns; ++index) {
+    char reversed[4] = {};
+    int size = 0;
+    std::int64_t n = index - 5 + 26;
+    for (;;) {
+      reversed[size++] = static_cast<char>('a' + n % 26);
+      if (n <= 25) break;
+      n = n / 26 - 1;
+    }
+    for (int j = 0; j < size; ++j) signs[index].text[j] = reversed[size - 1 - j];
+    signs[index].size = static_cast<std::uint8_t>(size);
+  }
+  return signs;
+}
+constexpr std::array<Sign, kTabledSigns> kSigns = makeSigns();
 
 }  // namespace
 
-int CurrencyModel::digitCount(std::int64_t value) {
-  int d = 1;
-  while (d < 19 && value >= kPow10[d]) ++d;
-  return d;
+inline int CurrencyModel::digitCount(std::int64_t value) {
+  // An estimate of log10 from the bit length, corrected by one comparison.
+  const int t = (std::bit_width(static_cast<std::uint64_t>(value)) * 1233) >> 12;
+  return t + (value >= kPow10[t] ? 1 : 0);
 }
 
 CurrencyModel::CurrencyModel(std::uint32_t number, std::uint16_t zerosCount) {
@@ -52,11 +94,10 @@ CurrencyModel::CurrencyModel(std::uint32_t number, std::uint16_t zerosCount) {
   valueDigits_ = digitCount(number);
   zeros_ = zerosCount;
   if (zerosCount > 0 && valueDigits_ <= 8) {
-    while (valueDigits_ < 9 && zeros_ > 0) {
-      value_ *= 10;
-      ++valueDigits_;
-      --zeros_;
-    }
+    const int shift = std::min(9 - valueDigits_, zeros_);
+    value_ *= kPow10[shift];
+    valueDigits_ += shift;
+    zeros_ -= shift;
   } else if (valueDigits_ == 10) {
     cutToNineDigits(10);
   }
@@ -69,7 +110,9 @@ CurrencyModel::CurrencyModel(std::uint32_t number, std::uint16_t zerosCount) {
 void CurrencyModel::cutToNineDigits(int digits) {
   const int drop = digits - 9;
   zeros_ += drop;
-  value_ = throughFloat(value_ / kPow10[drop]);
+  // A carry or a product past nine digits drops one digit: by a constant the
+  // division is a multiplication.
+  value_ = throughFloat(drop == 1 ? value_ / 10 : value_ / kPow10[drop]);
   valueDigits_ = 9;
   if (value_ >= kTenDigits) {
     value_ /= 10;
@@ -77,7 +120,7 @@ void CurrencyModel::cutToNineDigits(int digits) {
   }
 }
 
-void CurrencyModel::rebuild() {
+inline void CurrencyModel::rebuild() {
   if (value_ <= 0) {
     // Amounts are never negative; a negative product (negative factor) is zero.
     value_ = 0;
@@ -86,44 +129,51 @@ void CurrencyModel::rebuild() {
     return;
   }
   const int d = digitCount(value_);
-  if (d == valueDigits_) return;
+  if (d != valueDigits_) renormalise(d);
+}
+
+void CurrencyModel::renormalise(int d) {
   if (d >= 10) {
     cutToNineDigits(d);
   } else if (d < valueDigits_ && valueDigits_ == 9 && zeros_ > 0) {
-    valueDigits_ = d;
-    while (valueDigits_ < 9 && zeros_ > 0) {
-      value_ *= 10;
-      ++valueDigits_;
-      --zeros_;
-    }
+    // A nine-digit mantissa shrank: refill it from the power of ten; the
+    // digits cut off earlier are not restored.
+    const int shift = std::min(9 - d, zeros_);
+    value_ *= kPow10[shift];
+    valueDigits_ = d + shift;
+    zeros_ -= shift;
   } else {
     valueDigits_ = d;
   }
 }
 
-std::int64_t CurrencyModel::getValueDependingOnModel(const CurrencyModel& source, const CurrencyModel& target) {
-  const std::int64_t diff = source.magnitude() - target.magnitude();
-  const CurrencyModel& smaller = diff >= 0 ? target : source;
-  const std::int64_t k = diff >= 0 ? diff : -diff;
+std::int64_t CurrencyModel::alignedValueOf(const CurrencyModel& smaller, std::int64_t k) {
   if (k > 8) return 0;
   const std::int64_t e = smaller.valueDigits_ + k - 9;
   if (e >= 1 && e <= 8) return smaller.value_ / kPow10[e];
   return smaller.value_;
 }
 
+std::int64_t CurrencyModel::getValueDependingOnModel(const CurrencyModel& source, const CurrencyModel& target) {
+  const std::int64_t diff = source.magnitude() - target.magnitude();
+  return diff >= 0 ? alignedValueOf(target, diff) : alignedValueOf(source, -diff);
+}
+
 CurrencyModel CurrencyModel::add(const CurrencyModel& valueModel) const {
   if (valueModel.value_ == 0) return *this;
-  CurrencyModel larger = isHigherThan(valueModel) ? *this : valueModel;
-  const CurrencyModel& smaller = isHigherThan(valueModel) ? valueModel : *this;
-  larger.value_ += getValueDependingOnModel(larger, smaller);
-  larger.rebuild();
-  return larger;
+  const bool thisIsLarger = isHigherThan(valueModel);
+  const CurrencyModel& larger = thisIsLarger ? *this : valueModel;
+  const CurrencyModel& smaller = thisIsLarger ? valueModel : *this;
+  CurrencyModel result = larger;
+  result.value_ += alignedValueOf(smaller, larger.magnitude() - smaller.magnitude());
+  result.rebuild();
+  return result;
 }
 
 CurrencyModel CurrencyModel::subtract(const CurrencyModel& valueModel) const {
   if (valueModel.isHigherThan(*this)) return CurrencyModel();
   CurrencyModel result = *this;
-  result.value_ -= getValueDependingOnModel(result, valueModel);
+  result.value_ -= alignedValueOf(valueModel, magnitude() - valueModel.magnitude());
   result.rebuild();
   return result;
 }
@@ -147,10 +197,10 @@ CurrencyModel CurrencyModel::multiplyWith(float product) const {
 CurrencyModel CurrencyModel::multiply(float factor) const {
   if (factor == 1.0f) return *this;
   const float p = static_cast<float>(value_) * factor;
-  // Half to even: the product is widened and rounded with the default mode.
-  const double rounded = std::nearbyint(static_cast<double>(p));
   if (std::isnan(p) || p <= 0.0f) return CurrencyModel();
-  if (std::fabs(rounded) < 1e18) {
+  // Half to even; a float from 2^23 on is whole already.
+  const double rounded = p < kFloatWhole ? roundHalfEven(p) : static_cast<double>(p);
+  if (rounded < 1e18) {
     CurrencyModel result = *this;
     result.value_ = static_cast<std::int64_t>(rounded);
     result.rebuild();
@@ -161,14 +211,17 @@ CurrencyModel CurrencyModel::multiply(float factor) const {
 
 CurrencyModel CurrencyModel::multiplyFloor(float factor) const {
   if (factor == 1.0f) return *this;
-  const float p = std::floor(static_cast<float>(value_) * factor);
+  const float p = static_cast<float>(value_) * factor;
+  // Below one the floor is zero or negative, and so is the amount.
+  if (!(p >= 1.0f)) return CurrencyModel();
+  // Truncation is the floor of a positive float; from 2^23 on it is whole.
+  if (p < 1e18f) {
+    CurrencyModel result = *this;
+    result.value_ = static_cast<std::int64_t>(p);
+    result.rebuild();
+    return result;
+  }
   return multiplyWith(p);
-}
-
-bool CurrencyModel::isHigherThan(const CurrencyModel& smallerModel) const {
-  if (value_ == 0 && smallerModel.value_ == 0) return false;
-  if (magnitude() != smallerModel.magnitude()) return magnitude() > smallerModel.magnitude();
-  return value_ > smallerModel.value_;
 }
 
 float CurrencyModel::calculatePercentage(const CurrencyModel& smallerModel) const {
@@ -189,55 +242,93 @@ void CurrencyModel::outValueAndZeros(std::uint32_t& value, std::uint16_t& zeros)
 int CurrencyModel::numberOfDigits() const { return value_ == 0 ? 0 : digitCount(value_); }
 
 std::string CurrencyModel::buildCurrencySign(std::int64_t m) {
-  std::string sign;
+  // Letters come last first; an index of 64 bits needs at most 14 of them.
+  char reversed[16];
+  std::size_t size = 0;
   std::int64_t n = m + 26;
   for (;;) {
-    sign.insert(sign.begin(), static_cast<char>('a' + n % 26));
-    if (n <= 25) break;
+    reversed[size++] = static_cast<char>('a' + n % 26);
+    if (n <= 25 || size == sizeof reversed) break;
     n = n / 26 - 1;
   }
-  return sign;
+  return std::string(std::make_reverse_iterator(reversed + size), std::make_reverse_iterator(reversed));
 }
 
 std::string CurrencyModel::getCurrencySign(std::int64_t index) {
-  switch (index) {
-    case 1: return "k";
-    case 2: return "M";
-    case 3: return "B";
-    case 4: return "T";
-    default: break;
-  }
   if (index <= 0) return {};
+  if (index < kTabledSigns) return std::string(kSigns[static_cast<std::size_t>(index)].text, kSigns[static_cast<std::size_t>(index)].size);
   return buildCurrencySign(index - 5);
 }
 
-std::string CurrencyModel::ToString() const {
-  if (value_ == 0) return "0";
-  char buf[24];
-  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value_);
-  (void)ec;
-  // The full integer is the digits of value followed by zeros; only the first
-  // three characters are ever shown, so it is never written out.
-  std::string digits(buf, end);
+std::size_t CurrencyModel::writeText(char* out, std::int64_t& untabledSignIndex) const {
+  untabledSignIndex = 0;
+  if (value_ == 0) {
+    out[0] = '0';
+    return 1;
+  }
+  // The full integer is the digits of value followed by zeros; only its
+  // length and first three characters are ever shown, so it is never written
+  // out. Every store below has a fixed size, so none becomes a library call.
   const std::int64_t n = static_cast<std::int64_t>(valueDigits_) + zeros_;
-  if (static_cast<std::int64_t>(digits.size()) < n) {
-    digits.resize(static_cast<std::size_t>(std::min<std::int64_t>(n, 3 + static_cast<std::int64_t>(digits.size()))), '0');
+  if (n < 3) {
+    // One or two digits and no zeros: the number itself.
+    if (value_ < 10) {
+      out[0] = static_cast<char>('0' + value_);
+      return 1;
+    }
+    out[0] = static_cast<char>('0' + value_ / 10);
+    out[1] = static_cast<char>('0' + value_ % 10);
+    return 2;
   }
+  // The first three characters: the value's digits, then zeros. Nine digits
+  // is the normal form of every amount from a billion on.
+  const int digits = valueDigits_;
+  const std::int64_t head = digits == 9  ? value_ / 1'000'000
+                            : digits >= 3 ? value_ / kPow10[digits - 3]
+                                          : value_ * kPow10[3 - digits];
+  const char c0 = static_cast<char>('0' + head / 100);
+  const char c1 = static_cast<char>('0' + head / 10 % 10);
+  const char c2 = static_cast<char>('0' + head % 10);
   const std::int64_t g = n / 3;
-  if (g == 0) return digits.substr(0, static_cast<std::size_t>(n));
-  std::string head;
-  std::int64_t index;
-  if (n == 3 * g) {
-    head = digits.substr(0, 3);
+  const std::int64_t s = n - 3 * g;
+  std::size_t size = 0;
+  std::int64_t index = g;
+  out[0] = c0;
+  if (s == 0) {
+    out[1] = c1;
+    out[2] = c2;
+    size = 3;
     index = g - 1;
+  } else if (s == 1) {
+    // The cut decimals, unless they are all zero.
+    out[1] = '.';
+    out[2] = c1;
+    out[3] = c2;
+    size = (c1 == '0' && c2 == '0') ? 1 : 4;
   } else {
-    const auto s = static_cast<std::size_t>(n - 3 * g);
-    head = digits.substr(0, s);
-    const std::string dec = digits.substr(s, 3 - s);
-    if (dec != "00" && dec != "0") head += "." + dec;
-    index = g;
+    out[1] = c1;
+    out[2] = '.';
+    out[3] = c2;
+    size = c2 == '0' ? 2 : 4;
   }
-  return head + getCurrencySign(index);
+  if (index <= 0) return size;
+  if (index < kTabledSigns) {
+    const Sign& sign = kSigns[static_cast<std::size_t>(index)];
+    std::memcpy(out + size, sign.text, sizeof sign.text);
+    return size + sign.size;
+  }
+  untabledSignIndex = index;
+  return size;
+}
+
+std::string CurrencyModel::ToString() const {
+  // Filled at its small-string size, written in place, then cut to length:
+  // one string, no temporaries, no allocation.
+  std::string text(TEXT_CAPACITY, '\0');
+  std::int64_t untabledSign = 0;
+  text.resize(writeText(text.data(), untabledSign));
+  if (untabledSign != 0) text += getCurrencySign(untabledSign);
+  return text;
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 // new amount (or an equal copy where no work is needed).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -25,7 +26,13 @@ class CurrencyModel {
   // this x factor in single precision, rounded down.
   CurrencyModel multiplyFloor(float factor) const;
 
-  bool isHigherThan(const CurrencyModel& smallerModel) const;
+  bool isHigherThan(const CurrencyModel& smallerModel) const {
+    if (value_ == 0 && smallerModel.value_ == 0) return false;
+    const int m = valueDigits_ + zeros_;
+    const int other = smallerModel.valueDigits_ + smallerModel.zeros_;
+    if (m != other) return m > other;
+    return value_ > smallerModel.value_;
+  }
   bool isZero() const { return value_ == 0; }
   // Mantissa and power of ten equal.
   bool equalsWith(const CurrencyModel& checkModel) const {
@@ -59,11 +66,23 @@ class CurrencyModel {
   static std::string getCurrencySign(std::int64_t index);
 
  private:
+  // The longest text writeText writes: a head of four characters and a
+  // suffix of up to three letters, with room for a four-byte suffix store.
+  static constexpr std::size_t TEXT_CAPACITY = 15;
+  // The display text written into `out` (TEXT_CAPACITY characters, not
+  // terminated), so ToString builds its string once; returns the length. A
+  // suffix beyond the table is left out and its index returned instead.
+  std::size_t writeText(char* out, std::int64_t& untabledSignIndex) const;
   void rebuild();
+  // The rare part of rebuild: a mantissa whose digit count `d` changed.
+  void renormalise(int d);
   void cutToNineDigits(int digits);
   static std::int64_t getValueDependingOnModel(const CurrencyModel& source, const CurrencyModel& target);
   static std::string buildCurrencySign(std::int64_t m);
+  // Digit count of a value of at least 1.
   static int digitCount(std::int64_t value);
+  // Alignment where `larger` has at least the magnitude of `smaller`.
+  static std::int64_t alignedValueOf(const CurrencyModel& smaller, std::int64_t magnitudeDifference);
   CurrencyModel multiplyWith(float product) const;
 
   std::int64_t value_ = 0;
