@@ -39,6 +39,39 @@ class RecordingUnit : public IUnitEventHandler {
   int battlesWon = 0;
 };
 
+// Every unit at level 1 from base prices 100 (the boss 50), first
+// attribute 10, second attribute 100; mine 1, the collector and the boss
+// bought, the other mines not.
+inline void loadPlanetUnits(std::uint16_t mineLevel = 1) {
+  std::vector<UnitRecord> units;
+  auto add = [&units](std::uint8_t type, std::uint8_t entry, std::uint32_t cost) {
+    UnitRecord r;
+    r.id = static_cast<std::uint8_t>(units.size() + 1);
+    r.unitType = type;
+    r.entryID = entry;
+    r.upgradeCost = cost;
+    r.firstAttribute = 10;
+    r.secondAttribute = 100;
+    r.unlockCost = 1000;
+    units.push_back(r);
+  };
+  for (std::uint8_t m = 1; m <= 15; ++m) add(GameConstants::UNIT_TYPE_MINE, m, 100);
+  for (std::uint8_t e = 1; e <= 8; ++e) add(GameConstants::UNIT_TYPE_ELIXIR_GENERATOR, e, 100);
+  add(GameConstants::UNIT_TYPE_MATERIAL_COLLECTOR, 1, 100);
+  add(GameConstants::UNIT_TYPE_BOSS, 1, 50);
+  UnitLevelRecord levels;
+  levels.boss = 1;
+  levels.materialCollector = 1;
+  levels.m.fill(1);
+  levels.m[0] = mineLevel;
+  levels.e.fill(1);
+  UnitPlayedRecord played;
+  played.m.fill(-1);
+  played.m[0] = 0;
+  played.e.fill(-1);
+  UnitStore::setUnits(units, &levels, &played, nullptr);
+}
+
 class PlanetScreensTest : public PopUpTest {
  protected:
   void beforeScene() override {
@@ -56,38 +89,7 @@ class PlanetScreensTest : public PopUpTest {
     engine::RectTransform::of(*banners).stretchToParent();
   }
 
-  // Every unit at level 1 from base prices 100 (the boss 50), first
-  // attribute 10, second attribute 100; mine 1, the collector and the boss
-  // bought, the other mines not.
-  void loadUnits(std::uint16_t mineLevel = 1) {
-    std::vector<UnitRecord> units;
-    auto add = [&units](std::uint8_t type, std::uint8_t entry, std::uint32_t cost) {
-      UnitRecord r;
-      r.id = static_cast<std::uint8_t>(units.size() + 1);
-      r.unitType = type;
-      r.entryID = entry;
-      r.upgradeCost = cost;
-      r.firstAttribute = 10;
-      r.secondAttribute = 100;
-      r.unlockCost = 1000;
-      units.push_back(r);
-    };
-    for (std::uint8_t m = 1; m <= 15; ++m) add(GameConstants::UNIT_TYPE_MINE, m, 100);
-    for (std::uint8_t e = 1; e <= 8; ++e) add(GameConstants::UNIT_TYPE_ELIXIR_GENERATOR, e, 100);
-    add(GameConstants::UNIT_TYPE_MATERIAL_COLLECTOR, 1, 100);
-    add(GameConstants::UNIT_TYPE_BOSS, 1, 50);
-    UnitLevelRecord levels;
-    levels.boss = 1;
-    levels.materialCollector = 1;
-    levels.m.fill(1);
-    levels.m[0] = mineLevel;
-    levels.e.fill(1);
-    UnitPlayedRecord played;
-    played.m.fill(-1);
-    played.m[0] = 0;
-    played.e.fill(-1);
-    UnitStore::setUnits(units, &levels, &played, nullptr);
-  }
+  static void loadUnits(std::uint16_t mineLevel = 1) { loadPlanetUnits(mineLevel); }
 
   static void dockShip(std::int8_t dock = 0) {
     SpaceshipStore::storeSpaceshipTemplate(testShipTemplate(0));
