@@ -1,5 +1,5 @@
 // What the command line asks of a run: window or headless, how long, a
-// screenshot at the end, and the game server to talk to.
+// screenshot at the end, the game server to talk to, and scripted taps.
 #pragma once
 
 #include <string>
@@ -14,6 +14,8 @@ struct AppOptions {
   std::string caFile;        // CA certificate trusted for the server; empty: the system's
   int width = 0;             // headless screen, or the window's first size;
   int height = 0;            // 0: 1920x1080 headless, 1280x720 in a window
+  std::string inputFile;     // taps to play (headless); empty: none
+  std::string recordFile;    // where a window run writes the player's taps; empty: none
   bool showHelp = false;
 };
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/CommandLine.h"
+#include "app/ScriptedInput.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/ArtRegistry.h"
@@ -48,7 +49,11 @@ int AppRunner::run(const AppOptions& options, const Setup& setup) {
     return 1;
   }
 
+  if (!options.inputFile.empty() && !ScriptedInput::play(options.inputFile)) return 1;
+  if (!options.recordFile.empty() && !ScriptedInput::record(options.recordFile)) return 1;
+
   backend->run(options.seconds);
+  ScriptedInput::stop();
 
   int code = 0;
   if (!options.screenshot.empty() && !engine::Backend::saveScreenshot(options.screenshot)) code = 1;

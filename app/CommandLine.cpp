@@ -68,10 +68,17 @@ bool CommandLine::parse(const std::vector<std::string>& args, AppOptions* option
       o.caFile = v;
     } else if (flag == "--size") {
       if (!value(&v) || !parseSize(v, &o.width, &o.height)) return *error = "--size needs WIDTHxHEIGHT, e.g. 1920x1080", false;
+    } else if (flag == "--input") {
+      if (!value(&v) || v.empty()) return *error = "--input needs a file name", false;
+      o.inputFile = v;
+    } else if (flag == "--record") {
+      if (!value(&v) || v.empty()) return *error = "--record needs a file name", false;
+      o.recordFile = v;
     } else {
       return *error = "unknown option \"" + args[i] + "\"", false;
     }
   }
+  if (o.headless && !o.recordFile.empty()) return *error = "--record needs a window: there are no taps to record headless", false;
   *options = std::move(o);
   return true;
 }
@@ -84,13 +91,16 @@ bool CommandLine::parse(int argc, const char* const* argv, AppOptions* options, 
 
 std::string CommandLine::usage(const std::string& program) {
   return "usage: " + program +
-         " [--headless] [--seconds N] [--screenshot FILE] [--server URL] [--ca-file FILE] [--size WxH]\n"
+         " [--headless] [--seconds N] [--screenshot FILE] [--server URL] [--ca-file FILE] [--size WxH]"
+         " [--input FILE] [--record FILE]\n"
          "  --headless         run without a window (fixed frame time)\n"
          "  --seconds N        stop after N seconds\n"
          "  --screenshot FILE  save the last frame as PNG\n"
          "  --server URL       game server address\n"
          "  --ca-file FILE     CA certificate that the game server's certificate is checked against\n"
-         "  --size WxH         screen size (headless) or first window size\n";
+         "  --size WxH         screen size (headless) or first window size\n"
+         "  --input FILE       play the taps of FILE: lines \"<seconds> <x> <y>\", canvas units of 1920x1080\n"
+         "  --record FILE      write the taps made in the window to FILE in that form\n";
 }
 
 }  // namespace game

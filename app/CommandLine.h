@@ -5,6 +5,8 @@
 //   --server URL          game server address
 //   --ca-file FILE        CA certificate for the server
 //   --size WxH            screen size
+//   --input FILE          play the taps of FILE (see TapScript)
+//   --record FILE         write the player's taps to FILE (window only)
 //   --help
 // Both "--flag value" and "--flag=value" are accepted.
 #pragma once

@@ -1,13 +1,12 @@
 #include "planet/PlanetFactory.h"
 
-#include <algorithm>
-
 #include "data/GameConstants.h"
 #include "data/UnitStorageStateStore.h"
 #include "data/User.h"
 #include "data/rules/UnitStore.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
+#include "planet/PlanetAmountLabel.h"
 #include "planet/PlanetUi.h"
 
 namespace game {
@@ -17,8 +16,6 @@ constexpr float kGearEndSmall = 180.0f;
 constexpr float kLeftHandDegreesPerSecond = -200.0f;
 constexpr float kRightHandDegreesPerSecond = 150.0f;
 constexpr int kGearPasses = 3;
-constexpr float kCoinIconMinOffset = 17.0f;
-constexpr float kCoinIconTextShare = 0.65f;
 }  // namespace
 
 engine::Event<CurrencyModel>& PlanetFactory::eventOnMoneyAvailable() {
@@ -71,13 +68,8 @@ CurrencyModel PlanetFactory::fetchMoney(const CurrencyModel& max) {
 }
 
 void PlanetFactory::refreshDisplay() {
-  if (auto* text = storageText.get()) {
-    text->setText(storage_.toString());
-    if (auto* icon = coinIcon.get()) {
-      const float x = -std::max(kCoinIconTextShare * text->preferredWidth(), kCoinIconMinOffset);
-      PlanetUi::setPosition(*icon, {PlanetUi::position(text->gameObject()).x + x, PlanetUi::position(*icon).y});
-    }
-  }
+  // The stock and its coin are centred together like every amount on the map.
+  if (auto* text = storageText.get()) PlanetAmountLabel::show(*text, coinIcon.get(), storage_);
   if (auto* coins = coinsFilledImage.get()) coins->setActive(!storage_.isZero());
 }
 

@@ -1,0 +1,41 @@
+// Scripted taps for the game executable: a headless run plays the taps of
+// an input script through the same input path as the mouse, so it can play
+// the introduction; a run in a window records the player's taps in the same
+// form. Both count seconds from the moment they are installed.
+#pragma once
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/TapScript.h"
+#include "engine/core/Vec2.h"
+
+namespace game {
+
+class ScriptedInput {
+ public:
+  static constexpr float REFERENCE_HEIGHT = 1080.0f;
+
+  // Loads the script and plays it from now on; false (with a log line) when the
+  // file cannot be read. Lines that are not taps are logged and skipped.
+  static bool play(const std::string& path);
+  // Appends every tap from now on to the file (created or emptied first);
+  // false (with a log line) when it cannot be written.
+  static bool record(const std::string& path);
+  // Stops playing and recording and closes the file.
+  static void stop();
+
+  // Canvas units of the reference to screen pixels on a screen of `screenHeight`, and back.
+  static engine::Vec2 toScreen(engine::Vec2 canvas, int screenHeight);
+  static engine::Vec2 toCanvas(engine::Vec2 screen, int screenHeight);
+  static bool playWith(std::vector<Tap> taps);
+  static std::size_t tapsPlayed();
+
+ private:
+  static void playFrame();
+  static void recordFrame();
+};
+
+}  // namespace game
