@@ -199,17 +199,18 @@ engine::GameObject* buildChangeSpaceship(engine::Scene& scene, engine::GameObjec
   popUp->leftCard = buildCard(panel->gameObject(), "LeftCard", false)->handle<PUCSCard>();
   popUp->rightCard = buildCard(panel->gameObject(), "RightCard", true)->handle<PUCSCard>();
 
-  auto bottomButton = [&](const char* name, Color color, bool rightSide) {
+  // Both buttons hang from the panel's lower right corner, so that the add
+  // mode can move OK into the cancel button's place.
+  auto bottomButton = [&](const char* name, Color color, float x) {
     engine::Button* b = HangarUi::button(panel->gameObject(), name, hangarart::BUTTON, {0, 0}, {kCardWidth, 100}, color);
     engine::RectTransform& r = engine::RectTransform::of(b->gameObject());
-    const float side = rightSide ? 1.0f : 0.0f;
-    r.setAnchors({side, 0}, {side, 0});
-    r.setPivot({side, 0});
-    r.setAnchoredPosition({rightSide ? -30.0f : 30.0f, 40});
+    r.setAnchors({1, 0}, {1, 0});
+    r.setPivot({1, 0});
+    r.setAnchoredPosition({x, 40});
     return b;
   };
-  engine::Button* ok = bottomButton("OkButton", kOk, false);
-  engine::Button* cancel = bottomButton("CancelButton", kCancel, true);
+  engine::Button* ok = bottomButton("OkButton", kOk, -30.0f - kCardWidth - 30.0f);
+  engine::Button* cancel = bottomButton("CancelButton", kCancel, -30.0f);
   popUp->okButton = ok->gameObject().handle();
   popUp->cancelButton = cancel->gameObject().handle();
   popUp->okButtonText = HangarUi::label(*ok, 36, Color::white())->handle<engine::Text>();

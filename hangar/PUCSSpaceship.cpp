@@ -65,7 +65,9 @@ void PUCSSpaceship::showSpaceshipTemplateModel() {
   buyAmount_ = SpaceshipStore::getSpaceshipBuyCost(spaceshipTemplateModel->type);
   HangarUi::setText(buyButtonAmount,
                     buyAmount_.isZero() ? tr("popup_upgradechangespaceship_for_free_text") : buyAmount_.ToString());
-  HangarUi::setText(strengthText, std::to_string(spaceshipTemplateModel->maxStrength));
+  // The buy button stands where an owned spaceship shows its strength.
+  if (engine::Text* strength = strengthText.get())
+    if (engine::GameObject* row = strength->gameObject().parent()) row->setActive(false);
   if (gameController) onMoneyChanged(gameController->getMoney());
 }
 

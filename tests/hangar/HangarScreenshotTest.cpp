@@ -35,6 +35,18 @@ class HangarScreenshotTest : public HangarTest {
     engine::Font::closeAll();
   }
 
+  // Runs `scene` once on each screen size, each time from a fresh scene.
+  template <typename Scene>
+  void onEverySize(Scene scene) {
+    for (const ScreenSize& size : kSizes) {
+      SCOPED_TRACE(size.width);
+      TearDown();
+      SetUp();
+      prepare(size);
+      scene(size);
+    }
+  }
+
   void prepare(const ScreenSize& size) {
     engine::Screen::setSize(size.width, size.height);
     auto* camera = scene().createObject("Camera")->addComponent<engine::Camera>();
@@ -78,26 +90,18 @@ class HangarScreenshotTest : public HangarTest {
 };
 
 TEST_F(HangarScreenshotTest, FullFleet) {
-  for (const ScreenSize& size : kSizes) {
-    SCOPED_TRACE(size.width);
-    TearDown();
-    SetUp();
-    prepare(size);
+  onEverySize([this](const ScreenSize& size) {
     fillWallet();
     fullFleet();
     openHangar();
     hangar->onNavigateRightButtonClicked();
     save("hangar-full-fleet", size);
     expectOnScreen(hangar->gameObject(), size);
-  }
+  });
 }
 
 TEST_F(HangarScreenshotTest, EmptyPositions) {
-  for (const ScreenSize& size : kSizes) {
-    SCOPED_TRACE(size.width);
-    TearDown();
-    SetUp();
-    prepare(size);
+  onEverySize([this](const ScreenSize& size) {
     fillWallet({500'000, 0});
     addShip(2, 0, 1);
     addTemplate(4);
@@ -107,7 +111,7 @@ TEST_F(HangarScreenshotTest, EmptyPositions) {
     expectOnScreen(hangar->gameObject(), size);
     hangar->onNavigateRightButtonClicked();
     save("hangar-locked-dock-2", size);
-  }
+  });
 }
 
 TEST_F(HangarScreenshotTest, FreeFirstDockInTheIntroduction) {
@@ -120,25 +124,17 @@ TEST_F(HangarScreenshotTest, FreeFirstDockInTheIntroduction) {
 }
 
 TEST_F(HangarScreenshotTest, UpgradePanelAtAMilestone) {
-  for (const ScreenSize& size : kSizes) {
-    SCOPED_TRACE(size.width);
-    TearDown();
-    SetUp();
-    prepare(size);
+  onEverySize([this](const ScreenSize& size) {
     fillWallet();
     addShip(3, 0, 10);
     openHangar();
     save("hangar-milestone", size);
     expectOnScreen(hangar->gameObject(), size);
-  }
+  });
 }
 
 TEST_F(HangarScreenshotTest, ChangeAndBuyPopUp) {
-  for (const ScreenSize& size : kSizes) {
-    SCOPED_TRACE(size.width);
-    TearDown();
-    SetUp();
-    prepare(size);
+  onEverySize([this](const ScreenSize& size) {
     fillWallet({2'000, 0});
     fullFleet();
     openHangar();
@@ -150,30 +146,27 @@ TEST_F(HangarScreenshotTest, ChangeAndBuyPopUp) {
     popUp->tiles().back()->onClick();
     save("hangar-change-popup", size);
     expectOnScreen(*host->currentPopUp(), size);
-  }
+  });
 }
 
 TEST_F(HangarScreenshotTest, AddPopUp) {
-  const ScreenSize size = kSizes[0];
-  prepare(size);
-  fillWallet();
-  addShip(1, 0, 12);
-  addShip(6, -1, 30);
-  addTemplate(2);
-  openHangar();
-  hangar->onNavigateRightButtonClicked();
-  stepSeconds(0.5);
-  details->onCreateModeChooseButtonClicked();
-  stepFrames(2);
-  save("hangar-add-popup", size);
+  onEverySize([this](const ScreenSize& size) {
+    fillWallet();
+    addShip(1, 0, 12);
+    addShip(6, -1, 30);
+    addTemplate(2);
+    openHangar();
+    hangar->onNavigateRightButtonClicked();
+    stepSeconds(0.5);
+    details->onCreateModeChooseButtonClicked();
+    stepFrames(2);
+    save("hangar-add-popup", size);
+    expectOnScreen(*host->currentPopUp(), size);
+  });
 }
 
 TEST_F(HangarScreenshotTest, PositioningPopUp) {
-  for (const ScreenSize& size : kSizes) {
-    SCOPED_TRACE(size.width);
-    TearDown();
-    SetUp();
-    prepare(size);
+  onEverySize([this](const ScreenSize& size) {
     fillWallet();
     addShip(0, 0);
     addShip(5, 2);
@@ -186,7 +179,7 @@ TEST_F(HangarScreenshotTest, PositioningPopUp) {
     popUp->onSpaceshipClicked(2);
     save("hangar-positioning-popup", size);
     expectOnScreen(*host->currentPopUp(), size);
-  }
+  });
 }
 
 }  // namespace
