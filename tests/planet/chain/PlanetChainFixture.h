@@ -64,6 +64,36 @@ struct PlanetStart {
   bool keepUnits = false;  // the test has set the units itself
 };
 
+// The planet units of the start-up snapshot that `start` describes.
+inline void setPlanetUnits(const PlanetStart& start) {
+  std::vector<UnitRecord> units;
+  auto unit = [&](std::uint8_t type, std::uint8_t entry, std::uint32_t first) {
+    UnitRecord u;
+    u.id = static_cast<std::uint8_t>(units.size() + 1);
+    u.unitType = type;
+    u.entryID = entry;
+    u.upgradeCost = 10;
+    u.firstAttribute = first;
+    u.secondAttribute = 100;
+    u.unlockCost = start.unlockCost;
+    units.push_back(u);
+  };
+  for (std::uint8_t m = 1; m <= 15; ++m) unit(0, m, start.mineLoad);
+  for (std::uint8_t e = 1; e <= 8; ++e) unit(2, e, 10);
+  unit(1, 1, start.collectorLoad);
+  unit(3, 1, start.bossLoad);
+  UnitLevelRecord levels;
+  levels.boss = start.bossLevel;
+  levels.materialCollector = start.collectorLevel;
+  for (std::size_t i = 0; i < 15; ++i) levels.m[i] = start.mineLevels[i] ? start.mineLevels[i] : 1;
+  for (auto& e : levels.e) e = 1;
+  UnitPlayedRecord played;
+  for (int i = 0; i < 15; ++i) played.m[static_cast<std::size_t>(i)] = static_cast<std::int8_t>(i < start.minesOwned ? 0 : -1);
+  for (auto& e : played.e) e = -1;
+  UnitStore::setUnits(units, &levels, &played, nullptr);
+}
+
+
 class PlanetChainTest : public test::EngineFixture {
  protected:
   void SetUp() override {
@@ -101,33 +131,7 @@ class PlanetChainTest : public test::EngineFixture {
     ApiRequest::setBaseUrl(ApiRequest::defaultBaseUrl());
   }
 
-  static void setUnits(const PlanetStart& start) {
-    std::vector<UnitRecord> units;
-    auto unit = [&](std::uint8_t type, std::uint8_t entry, std::uint32_t first) {
-      UnitRecord u;
-      u.id = static_cast<std::uint8_t>(units.size() + 1);
-      u.unitType = type;
-      u.entryID = entry;
-      u.upgradeCost = 10;
-      u.firstAttribute = first;
-      u.secondAttribute = 100;
-      u.unlockCost = start.unlockCost;
-      units.push_back(u);
-    };
-    for (std::uint8_t m = 1; m <= 15; ++m) unit(0, m, start.mineLoad);
-    for (std::uint8_t e = 1; e <= 8; ++e) unit(2, e, 10);
-    unit(1, 1, start.collectorLoad);
-    unit(3, 1, start.bossLoad);
-    UnitLevelRecord levels;
-    levels.boss = start.bossLevel;
-    levels.materialCollector = start.collectorLevel;
-    for (std::size_t i = 0; i < 15; ++i) levels.m[i] = start.mineLevels[i] ? start.mineLevels[i] : 1;
-    for (auto& e : levels.e) e = 1;
-    UnitPlayedRecord played;
-    for (int i = 0; i < 15; ++i) played.m[static_cast<std::size_t>(i)] = static_cast<std::int8_t>(i < start.minesOwned ? 0 : -1);
-    for (auto& e : played.e) e = -1;
-    UnitStore::setUnits(units, &levels, &played, nullptr);
-  }
+  static void setUnits(const PlanetStart& start) { setPlanetUnits(start); }
 
   // Builds the main scene from `start` and runs its first frame.
   void buildScene(const PlanetStart& start) {
