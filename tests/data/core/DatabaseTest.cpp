@@ -85,7 +85,7 @@ TEST(DatabaseTest, TheTenTablesWithTheirColumnsAndMarkers) {
       {"LeaguePointsModel", "League:INTEGER PK, Points:INTEGER, ", false},
       {"UnitStorageStateModel",
        "ID:INTEGER NN PK, UnitType:INTEGER, UnitID:INTEGER, Value:INTEGER, ValueZeros:INTEGER, ", true},
-      {"ApiCallQueueModel", "ID:INTEGER PK, httpMethod:INTEGER, url:TEXT, data:TEXT, ", true},
+      {"ApiCallQueueModel", "ID:INTEGER PK, httpMethod:INTEGER, url:TEXT, data:TEXT, callID:TEXT, ", true},
       {"SpaceshipModel",
        "ID:INTEGER PK, dockNumber:INTEGER, type:INTEGER, rarity:INTEGER, stars:INTEGER, strength:INTEGER, "
        "level:INTEGER, cash:INTEGER, cashZeros:INTEGER, cashIncreaseFactor:REAL, screw:INTEGER, screwZeros:INTEGER, "
