@@ -228,7 +228,8 @@ std::map<std::string, std::vector<Member>> familyMembers() {
 
 void expectText(const Translations& english, const std::string& key, const SourceKeys::Lookup& lookup) {
   const std::string text = english.translate(key);
-  EXPECT_FALSE(text.empty()) << "no English text for \"" << key << "\" (" << lookup.where << ")";
+  EXPECT_FALSE(text.empty()) << "no English text for \"" << key << "\" (" << lookup.where
+                             << "); a literal of that shape that names no text belongs in holdsOtherNames()";
   for (int n = 0; n < lookup.placeholders; ++n) {
     const std::string placeholder = "{" + std::to_string(n) + "}";
     EXPECT_NE(text.find(placeholder), std::string::npos)
