@@ -218,9 +218,9 @@ engine::GameObject* buildChangeSpaceship(engine::Scene& scene, engine::GameObjec
   popUp->subscribe(ok->onClick(), [popUp] { popUp->onOkButtonClicked(); });
   popUp->subscribe(cancel->onClick(), [popUp] { popUp->onCancelButtonClicked(); });
 
-  engine::Image* finger = HangarUi::image(*root, "IntroductionFinger", menuart::FINGER, {0, 0}, {110, 128});
-  HangarUi::anchor(finger->gameObject(), {0, 1});
-  engine::RectTransform::of(finger->gameObject()).setAnchoredPosition({260, -200});
+  // It points at the first tile; after the first pick it moves to the OK button.
+  engine::Image* finger = HangarUi::image(*root, "IntroductionFinger", menuart::FINGER, {-610, 170}, {110, 128});
+  engine::RectTransform::of(finger->gameObject()).setRotation(-90);
   finger->gameObject().addComponent<BattleMenuIntroductionFinger>()->useHorizontalOffset = true;
   finger->gameObject().setActive(false);
   popUp->introductionFinger = finger->gameObject().handle();

@@ -217,7 +217,7 @@ void buildCreateMode(engine::GameObject& panel, DetailsController& d, engine::Ga
   d.createModeLock = animation->handle<CreateModeLockAnimation>();
   lockRoot->setActive(false);
 
-  engine::GameObject* finger = addFinger(*create, "IntroductionFinger", DetailsController::CREATE_MODE_FINGER_POSITION, 90);
+  engine::GameObject* finger = addFinger(*create, "IntroductionFinger", DetailsController::CREATE_MODE_FINGER_POSITION, -90);
   d.introductionFinger = finger->handle();
   create->setActive(false);
 }
@@ -378,7 +378,7 @@ engine::GameObject* HangarScreenTemplate::build(engine::Scene& scene, engine::Ga
   HangarUi::anchor(close->gameObject(), {0, 1});
   c->closeButton = close->gameObject().handle();
   c->subscribe(close->onClick(), [c] { c->onCloseButtonClicked(); });
-  engine::GameObject* closeFinger = addFinger(*root, "CloseButtonIntroductionFinger", {0, 0}, 90);
+  engine::GameObject* closeFinger = addFinger(*root, "CloseButtonIntroductionFinger", {0, 0}, -90);
   HangarUi::anchor(*closeFinger, {0, 1});
   engine::RectTransform::of(*closeFinger).setAnchoredPosition({150, -20});
   closeFinger->getComponent<BattleMenuIntroductionFinger>()->resetAnimationPositions({150, -20}, {20, 0});

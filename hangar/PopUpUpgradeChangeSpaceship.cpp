@@ -255,7 +255,8 @@ void PopUpUpgradeChangeSpaceship::onSpaceshipClicked(const std::optional<Spacesh
       f->resetAnimationPositions(FINGER_POSITION, {20, 0});
       f->startAnimation();
     }
-    engine::RectTransform::of(*finger).setRotation(-70.0f);
+    // Turned over and tilted, so it points from below the card at the OK button.
+    engine::RectTransform::of(*finger).setRotation(FINGER_ROTATION);
     finger->transform().setMirrored(true);
   }
 }

@@ -38,6 +38,7 @@ class PopUpUpgradeChangeSpaceship : public engine::Behaviour, public IPopUpEvent
   static constexpr float DOUBLE_CARD_PANEL_WIDTH = 810.0f;
   static constexpr float PANEL_GAP = 15.0f;
   static inline const engine::Vec2 FINGER_POSITION{440, -373};
+  static constexpr float FINGER_ROTATION = 110.0f;
 
   engine::Handle<engine::GameObject> cardPanel;
   engine::Handle<engine::ScrollView> spaceshipList;

@@ -165,6 +165,21 @@ TEST_F(HangarScreenshotTest, AddPopUp) {
   });
 }
 
+TEST_F(HangarScreenshotTest, AddPopUpInTheIntroduction) {
+  const ScreenSize size = kSizes[0];
+  prepare(size);
+  addShip(6, -1, 1);
+  openHangar("00100", 9);
+  details->onCreateModeChooseButtonClicked();
+  stepFrames(2);
+  save("hangar-add-popup-introduction", size);
+  auto* popUp = host->currentPopUp()->getComponentInChildren<PopUpUpgradeChangeSpaceship>(true);
+  ASSERT_NE(popUp, nullptr);
+  popUp->tiles().front()->onClick();
+  save("hangar-add-popup-introduction-picked", size);
+  expectOnScreen(*host->currentPopUp(), size);
+}
+
 TEST_F(HangarScreenshotTest, PositioningPopUp) {
   onEverySize([this](const ScreenSize& size) {
     fillWallet();

@@ -171,7 +171,9 @@ TEST_F(PopUpUpgradeChangeSpaceshipTest, AFailedOrRefusedPurchaseTakesNothing) {
     EXPECT_EQ(requestsTo("/spaceships/purchased").size(), c.calls);
     EXPECT_FALSE(SpaceshipStore::getSpaceshipByType(9).has_value());
     EXPECT_EQ(game->getMoney(), c.money);
-    if (!c.banner.empty()) EXPECT_EQ(bannerText(), tr(c.banner.c_str()));
+    if (!c.banner.empty()) {
+      EXPECT_EQ(bannerText(), tr(c.banner.c_str()));
+    }
     EXPECT_FALSE(game->isStartApiCallLoadingShown());
   }
 }
