@@ -404,30 +404,30 @@ struct GoalParts {
 };
 
 GoalParts buildGoal(engine::Scene& scene, GameObject* parent, const char* name, float height) {
-  constexpr float width = 640.0f;
+  constexpr float width = 580.0f;
   GameObject* root = scene.createObject(name, parent);
   engine::RectTransform::of(*root).setSizeDelta({width, height});
   GoalParts parts{};
   engine::Image* panel = L::image(*root, "Goal", planetpopupart::GOAL_PANEL, 0, 0, width, height, true);
   parts.goal = &panel->gameObject();
-  GameObject* textArea = L::node(*parts.goal, "TextArea", 20, 14, width - 40, height - 76);
-  parts.goalText = L::text(*textArea, "GoalText", 0, 0, width - 40, height - 76, 26, kWhite, TextAnchor::MiddleCenter, FontFace::Bold);
+  GameObject* textArea = L::node(*parts.goal, "TextArea", 16, 12, width - 32, height - 64);
+  parts.goalText = L::text(*textArea, "GoalText", 0, 0, width - 32, height - 64, 24, kWhite, TextAnchor::MiddleCenter, FontFace::Bold);
   auto& textRect = parts.goalText->rectTransform();
   textRect.setAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
   textRect.setPivot({0.5f, 1.0f});
   textRect.setAnchoredPosition({0.0f, 0.0f});
   parts.goalText->setHorizontalOverflow(engine::Text::HorizontalOverflow::Wrap);
   addShadow(*parts.goalText);
-  parts.bar = barWithFill(*parts.goal, "Bar", 80, height - 54, width - 160, 36);
+  parts.bar = barWithFill(*parts.goal, "Bar", 80, height - 46, width - 160, 32);
   parts.barStatus = L::fill(*parts.bar, "BarStatus", planetpopupart::BAR_FILL, 4);
-  parts.barStatusText = L::text(*parts.goal, "BarStatusText", 80, height - 54, width - 160, 36, 22, kWhite,
+  parts.barStatusText = L::text(*parts.goal, "BarStatusText", 80, height - 46, width - 160, 32, 22, kWhite,
                                 TextAnchor::MiddleCenter, FontFace::Bold);
   addShadow(*parts.barStatusText);
   return parts;
 }
 
 GameObject* buildMineGoal(engine::Scene& scene, GameObject* parent) {
-  GoalParts parts = buildGoal(scene, parent, "TutorialMineGoal", 160.0f);
+  GoalParts parts = buildGoal(scene, parent, "TutorialMineGoal", 136.0f);
   GameObject* root = parts.goal->parent();
   auto* goal = root->addComponent<PlanetTutorialMineGoal>();
   goal->goal = parts.goal->handle();
@@ -439,7 +439,7 @@ GameObject* buildMineGoal(engine::Scene& scene, GameObject* parent) {
 }
 
 GameObject* buildBattleGoal(engine::Scene& scene, GameObject* parent) {
-  GoalParts parts = buildGoal(scene, parent, "TutorialBattleGoal", 130.0f);
+  GoalParts parts = buildGoal(scene, parent, "TutorialBattleGoal", 108.0f);
   GameObject* root = parts.goal->parent();
   auto* goal = root->addComponent<PlanetTutorialBattleGoal>();
   goal->goal = parts.goal->handle();

@@ -84,6 +84,7 @@ void showBarPart(const engine::Handle<SpritePart>& bar, engine::Vec2 fullSize, f
 }
 
 void sendIntroductionState(std::int32_t state, const char* analyticsEvent) {
+  engine::Log::info(TextFormat::format("unit pop-up: introduction state {0}", state));
   User::setIntroductionState(state);
   Analytics::track(analyticsEvent);
   PutUserSetTutorialRequestACO body;
@@ -450,6 +451,9 @@ void PopUpPlanetUnit::onUpgradeButtonClicked() {
 
   if (PlanetUpgradeButton* button = sourceUpgradeButton.get()) button->onUpgrade(currentLevelUpgradeCost_);
   game->decreaseMoney(calculatedUpgradeAmount_);
+  engine::Log::info(TextFormat::format("unit pop-up: unit {0} of type {1} upgraded by {2} to level {3} for {4}; wallet {5}",
+                                       unitModel->ID, unitModel->UnitType, n, unitModel->Level,
+                                       calculatedUpgradeAmount_.ToString(), game->getMoney().ToString()));
   if (unitModel->UnitType == GameConstants::UNIT_TYPE_MATERIAL_COLLECTOR || unitModel->UnitType == GameConstants::UNIT_TYPE_BOSS)
     game->needsToCalculateIdleCash();
   setupUpgradeStep();
