@@ -68,7 +68,7 @@ class HangarTest : public MenuTest {
   }
 
   // An owned spaceship of the type (its template is added) on `dock` (-1 in the hangar).
-  static SpaceshipModel addShip(std::uint8_t type, int dock, std::uint16_t level = 1) {
+  static SpaceshipModel addShip(std::uint8_t type, int dock, std::uint16_t level = 1, std::uint8_t stars = 0) {
     addTemplate(type);
     SpaceshipRecord r;
     r.id = 100u + type;
@@ -76,6 +76,7 @@ class HangarTest : public MenuTest {
     r.type = type;
     r.dockNumber = static_cast<std::int8_t>(dock);
     r.level = level;
+    r.stars = stars;
     const auto stored = SpaceshipStore::storeSpaceship(r);
     EXPECT_TRUE(stored.has_value());
     return stored.value_or(SpaceshipModel{});

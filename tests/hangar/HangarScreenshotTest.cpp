@@ -126,7 +126,7 @@ TEST_F(HangarScreenshotTest, FreeFirstDockInTheIntroduction) {
 TEST_F(HangarScreenshotTest, UpgradePanelAtAMilestone) {
   onEverySize([this](const ScreenSize& size) {
     fillWallet();
-    addShip(3, 0, 10);
+    addShip(3, 0, 10, 3);
     openHangar();
     save("hangar-milestone", size);
     expectOnScreen(hangar->gameObject(), size);
