@@ -61,7 +61,9 @@ TEST_F(LootboxCardPlanTest, CardsInOrderWithoutEmptyOrUnshowableItems) {
     SCOPED_TRACE(c.name);
     engine::LogCapture log;
     EXPECT_EQ(LootboxCardPlan::plan(model(c.box)), c.cards);
-    if (c.logged) EXPECT_TRUE(log.contains(c.logged));
+    if (c.logged) {
+      EXPECT_TRUE(log.contains(c.logged));
+    }
   }
 }
 

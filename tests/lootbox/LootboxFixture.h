@@ -106,6 +106,12 @@ class LootboxTest : public MenuTest {
     return stored.value_or(LootboxModel{});
   }
 
+  // A bought box: openable at once.
+  static LootboxModel storeBought(LootboxRecord r) {
+    r.startTime = 1;
+    return store(r);
+  }
+
   // A template for every spaceship type and owned spaceships of the given types.
   static void ownSpaceships(std::initializer_list<std::uint8_t> types) {
     for (std::uint8_t t = 0; t < 10; ++t) {

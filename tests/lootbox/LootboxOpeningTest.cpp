@@ -116,11 +116,7 @@ TEST_F(LootboxOpeningTest, CardsBoxShowsEachKindAndSendsTheCallWithTheLast) {
 
 TEST_F(LootboxOpeningTest, ObjectsBoxCountsToTheBalanceAndCreditsTheReplyOnce) {
   build(7);
-  store([] {
-    LootboxRecord r = objectsBox(13, 40, 25);
-    r.startTime = 1;
-    return r;
-  }());
+  storeBought(objectsBox(13, 40, 25));
   const CurrencyModel idleCash = game->getIdleCashForSeconds(40);
   const CurrencyModel moneyBefore = game->getMoney();
   LootboxMenuController* lootboxes = openMenu();
@@ -184,11 +180,7 @@ TEST_F(LootboxOpeningTest, CardsMoveOnByThemselvesAfterFiveSecondsAndATapSkipsTh
 
 TEST_F(LootboxOpeningTest, TapsOnScreenDriveTheSequence) {
   build();
-  store([] {
-    LootboxRecord r = objectsBox(15, 0, 3);
-    r.startTime = 1;
-    return r;
-  }());
+  storeBought(objectsBox(15, 0, 3));
   openReply = engine::FakeHttpClient::ok(kOpenOk);
   LootboxMenuController* lootboxes = openMenu();
   engine::test::tap(lootboxes->panel(2)->openButton->gameObject());
@@ -228,11 +220,7 @@ TEST_F(LootboxOpeningTest, FailedOpenCallKeepsTheBoxAndBringsThePanelsBack) {
       TearDown();
       SetUp();
       build(2);
-      store([] {
-        LootboxRecord r = objectsBox(17, 0, 9);
-        r.startTime = 1;
-        return r;
-      }());
+      storeBought(objectsBox(17, 0, 9));
       LootboxMenuController* lootboxes = openMenu();
       LootboxMenuOpening* sequence = startOpening(*lootboxes, 2);
       sequence->onIntroClicked();
@@ -293,11 +281,7 @@ TEST_F(LootboxOpeningTest, OpenCallWaitsUntilTheStoredCallsAreAccepted) {
 
 TEST_F(LootboxOpeningTest, SecondOpenWhilePanelsMoveIsIgnored) {
   build();
-  store([] {
-    LootboxRecord r = objectsBox(19, 0, 4);
-    r.startTime = 1;
-    return r;
-  }());
+  storeBought(objectsBox(19, 0, 4));
   store([] {
     LootboxRecord r = objectsBox(20, 5, 0);
     r.startTime = 1;

@@ -98,6 +98,11 @@ TEST(CurrencyModelDifferentialTest, AMillionRandomOperationsMatchTheReference) {
   for (std::uint64_t step = 0; step < kOperations; ++step) {
     const Pair& a = pick();
     const Pair& b = pick();
+    // Both results must be the same amount; it then joins the pool.
+    auto produced = [&](const CurrencyModel& fast, const ReferenceAmount& slow) {
+      expectSame(fast, slow, step);
+      keep(Pair{fast, slow});
+    };
     switch (gen.below(11)) {
       case 0: {
         Pair p = fresh();
@@ -105,37 +110,26 @@ TEST(CurrencyModelDifferentialTest, AMillionRandomOperationsMatchTheReference) {
         keep(std::move(p));
         break;
       }
-      case 1: {
-        Pair p{a.fast.add(b.fast), a.slow.add(b.slow)};
-        expectSame(p.fast, p.slow, step);
-        keep(std::move(p));
+      case 1:
+        produced(a.fast.add(b.fast), a.slow.add(b.slow));
         break;
-      }
-      case 2: {
-        Pair p{a.fast.subtract(b.fast), a.slow.subtract(b.slow)};
-        expectSame(p.fast, p.slow, step);
-        keep(std::move(p));
+      case 2:
+        produced(a.fast.subtract(b.fast), a.slow.subtract(b.slow));
         break;
-      }
       case 3: {
         const float f = gen.factor();
-        Pair p{a.fast.multiply(f), a.slow.multiply(f)};
-        expectSame(p.fast, p.slow, step);
-        keep(std::move(p));
+        produced(a.fast.multiply(f), a.slow.multiply(f));
         break;
       }
       case 4: {
         const float f = gen.factor();
-        Pair p{a.fast.multiplyFloor(f), a.slow.multiplyFloor(f)};
-        expectSame(p.fast, p.slow, step);
-        keep(std::move(p));
+        produced(a.fast.multiplyFloor(f), a.slow.multiplyFloor(f));
         break;
       }
       case 5: {
         const float f = gen.factor();
-        Pair p{CurrencyModel::getPercentageOfTwo(a.fast, b.fast, f), ReferenceAmount::getPercentageOfTwo(a.slow, b.slow, f)};
-        expectSame(p.fast, p.slow, step);
-        keep(std::move(p));
+        produced(CurrencyModel::getPercentageOfTwo(a.fast, b.fast, f),
+                 ReferenceAmount::getPercentageOfTwo(a.slow, b.slow, f));
         break;
       }
       case 6:
