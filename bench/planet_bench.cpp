@@ -24,6 +24,7 @@
 #include "engine/render/DrawListBuilder.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UiEventSystem.h"
 #include "planet/PlanetController.h"
@@ -33,6 +34,7 @@
 #include "shell/GameScenes.h"
 #include "shell/PopUpTemplates.h"
 #include "shell/SceneParameters.h"
+#include "shell/ShellHooks.h"
 
 namespace {
 
@@ -46,7 +48,7 @@ struct PlanetWorld {
   engine::Random gameplay{12345};
   engine::Random cosmetic{67890};
 
-  PlanetWorld() {
+  explicit PlanetWorld(bool withPlanet = true) {
     game::DataContext::reset();
     game::DataContext::setSettingsStore(std::make_shared<engine::MemorySettingsStore>());
     game::DataContext::useInMemoryDatabase();
@@ -58,7 +60,8 @@ struct PlanetWorld {
     game::registerGameArt();
     engine::ArtRegistry::drawAll();
     game::PopUpTemplates::registerAll();
-    game::registerPlanetScreens();
+    game::ShellHooks::reset();
+    if (withPlanet) game::registerPlanetScreens();
     game::User::setIntroductionState(11);
 
     std::vector<game::UnitRecord> units;
@@ -107,15 +110,31 @@ struct PlanetWorld {
   }
 };
 
+int countObjects(const engine::GameObject& object) {
+  int count = 1;
+  for (const engine::GameObject* child : object.children()) count += countObjects(*child);
+  return count;
+}
+
 void BM_PlanetFrame(benchmark::State& state) {
   PlanetWorld world;
   for (auto _ : state) engine::Engine::instance().step(kFrame);
   const auto* planet = game::PlanetController::find(engine::SceneManager::instance().current());
   state.counters["mines"] = planet ? static_cast<double>(planet->mines().size()) : 0.0;
+  if (planet && planet->gameObject().parent()) {
+    state.counters["mapObjects"] = static_cast<double>(countObjects(*planet->gameObject().parent()));
+  }
   state.counters["transporters"] =
       planet && planet->terminal() ? static_cast<double>(planet->terminal()->transporters().size()) : 0.0;
 }
 BENCHMARK(BM_PlanetFrame)->Unit(benchmark::kMicrosecond);
+
+// The same main scene without the planet map: what the shell's own frame costs.
+void BM_MainSceneFrameWithoutPlanet(benchmark::State& state) {
+  PlanetWorld world(false);
+  for (auto _ : state) engine::Engine::instance().step(kFrame);
+}
+BENCHMARK(BM_MainSceneFrameWithoutPlanet)->Unit(benchmark::kMicrosecond);
 
 void BM_PlanetDraw(benchmark::State& state) {
   PlanetWorld world;

@@ -122,6 +122,14 @@ void PlanetController::build() {
     }
   }
   engine::GameObject* areaParent = areasParent.get();
+  // The clouds cover everything built so far and the enemy markers; the goal panels stay above them.
+  for (engine::GameObject* top = areaParent; top; top = top->parent()) {
+    if (top->parent() == content) {
+      top->setAsLastSibling();
+      cloudLayer_ = top->handle();
+      break;
+    }
+  }
   for (int i = 0; i < CLOUD_AREA_COUNT; ++i) {
     engine::GameObject* object =
         engine::Templates::instantiate(AREA_TEMPLATE, scene(), areaParent ? areaParent : content);
@@ -197,6 +205,7 @@ void PlanetController::createEnemyBattles() {
     engine::GameObject* object = create(PlanetBattlePoint::TEMPLATE_PATH.data(), content, battlePointPositions[k]);
     auto* point = object ? object->getComponent<PlanetBattlePoint>() : nullptr;
     if (!point) continue;
+    if (engine::GameObject* clouds = cloudLayer_.get()) object->setSiblingIndex(clouds->siblingIndex());
     point->gameController = gameController_.get();
     point->unlockedAreaIndex = [self = handle<PlanetController>()] {
       const PlanetController* controller = self.get();

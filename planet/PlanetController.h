@@ -121,6 +121,7 @@ class PlanetController : public engine::Behaviour {
   engine::Handle<PlanetMaterialTerminal> terminal_;
   engine::Handle<PlanetFactory> factory_;
   engine::Handle<PlanetBoss> boss_;
+  engine::Handle<engine::GameObject> cloudLayer_;  // the areas' layer in mapContent, kept above the units
 };
 
 }  // namespace game

@@ -110,8 +110,9 @@ void PlanetMapScene::build(MainSceneLayout& layout) {
   canvas->setMatchWidthOrHeight(1.0f);
   canvas->setSortingOrder(SORTING_ORDER);
 
-  GameObject* view = s.createObject("PlanetView", canvasObject);
-  engine::RectTransform::of(*view).stretchToParent();
+  // The canvas itself is the scroll view's window: every map object sits one level less deep,
+  // which the per-frame layout of the canvas pays for with each element.
+  GameObject* view = canvasObject;
   GameObject* viewContent = PlanetUi::node(s, view, "ViewContent", {0, 0}, {CONTENT_WIDTH, CONTENT_HEIGHT});
   auto& contentRect = engine::RectTransform::of(*viewContent);
   contentRect.setPivot(PlanetController::MAP_ORIGIN_ANCHOR);
@@ -135,15 +136,13 @@ void PlanetMapScene::build(MainSceneLayout& layout) {
   horizon->rectTransform().setSizeDelta({0.0f, 40.0f});
   horizon->rectTransform().setAnchoredPosition({0.0f, groundHeight + 14.0f});
 
-  GameObject* decoration = s.createObject("Decoration", viewContent);
-  engine::RectTransform::of(*decoration).stretchToParent();
-  buildDecoration(s, decoration);
-  buildRoads(s, decoration);
+  buildDecoration(s, viewContent);
+  buildRoads(s, viewContent);
   GameObject* meteoroids[1] = {nullptr};
   buildMeteoroids(s, viewContent, meteoroids);
 
-  GameObject* mapContent = s.createObject("MapContent", viewContent);
-  engine::RectTransform::of(*mapContent).stretchToParent();
+  // The map's objects go straight into the content; the clouds' layer is kept above them.
+  GameObject* mapContent = viewContent;
   GameObject* areas = s.createObject("Areas", viewContent);
   engine::RectTransform::of(*areas).stretchToParent();
   GameObject* areaOrigin = PlanetUi::node(s, areas, "AreaOrigin", {0, 0});

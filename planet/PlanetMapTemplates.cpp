@@ -87,11 +87,8 @@ GameObject* buildSlot(Scene& s, GameObject* parent) {
   slot->subscribe(tap->onClick(), [slot] { slot->onUnlockButtonClicked(); });
   slot->unlockButton = tap->handle<engine::Button>();
   slot->unlockButtonImage = button->handle<engine::Image>();
-  GameObject* priceCoin = nullptr;
-  auto* price = amount(s, &button->gameObject(), {0, 2}, 26, &priceCoin);
-  price->setColor(Color::white());
+  auto* price = PlanetUi::text(s, &button->gameObject(), "Price", {0, 2}, {160, 40}, 26);
   slot->unlockButtonAmountText = price->handle<engine::Text>();
-  priceCoin->destroy();
   auto* info = PlanetUi::text(s, buy, "PreviousMineInfo", {0, -70}, {240, 60}, 22);
   info->setHorizontalOverflow(engine::Text::HorizontalOverflow::Wrap);
   slot->previousMineInfoText = info->handle<engine::Text>();

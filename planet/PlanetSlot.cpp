@@ -95,6 +95,8 @@ void PlanetSlot::start() {
     showConstructionArea();
     return;
   }
+  // A construction is only ever entered at start: the site is not needed again.
+  if (auto* c = construction.get()) c->destroy();
   if (auto* b = buy.get()) b->setActive(true);
   if (auto* price = unlockButtonAmountText.get()) {
     activeTextColor_ = price->color();
@@ -212,8 +214,10 @@ void PlanetSlot::createUnit() {
   buyStateSubscription_.reset();
   introductionSubscription_.reset();
   if (unitModel->PlayedCount < 0) unitModel->PlayedCount = 0;
-  if (auto* b = buy.get()) b->setActive(false);
-  if (auto* c = construction.get()) c->setActive(false);
+  // An owned unit never goes back on sale or under construction: those groups go,
+  // so the map lays out only what it shows.
+  if (auto* b = buy.get()) b->destroy();
+  if (auto* c = construction.get()) c->destroy();
   engine::GameObject* parent = unit.get();
   if (parent) parent->setActive(true);
   if (parent && unlockAreaIndex_ >= 0 && planetController &&
