@@ -64,8 +64,9 @@ void expectReadable(engine::GameObject& root, const engine::Rect& area) {
   for (engine::Text* text : texts) {
     SCOPED_TRACE(text->gameObject().name() + ": \"" + text->text() + "\"");
     const engine::Vec2 size = text->rectTransform().size();
-    if (text->horizontalOverflow() == engine::Text::HorizontalOverflow::Overflow)
+    if (text->horizontalOverflow() == engine::Text::HorizontalOverflow::Overflow) {
       EXPECT_LE(text->preferredWidth(), size.x + 1.0f);
+    }
     EXPECT_LE(text->preferredHeight(), size.y + 1.0f);
     EXPECT_TRUE(within(text->rectTransform().worldRect(), area));
   }

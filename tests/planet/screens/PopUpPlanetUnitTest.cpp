@@ -106,7 +106,9 @@ TEST_F(PopUpPlanetUnitTest, SliderCyclesThroughTheFourModes) {
   const int expected[] = {10, 100, 0, 1};
   for (int count : expected) {
     popUp->onSliderClicked();
-    if (count > 0) EXPECT_EQ(popUp->calculatedUpgradeCount(), count);
+    if (count > 0) {
+      EXPECT_EQ(popUp->calculatedUpgradeCount(), count);
+    }
   }
   EXPECT_EQ(User::getSliderStatus(), 0);
   // The marker sits under the chosen label, 10 units wider.
