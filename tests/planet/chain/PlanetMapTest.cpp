@@ -2,7 +2,10 @@
 // meteoroid drift, the zoom clamps, and what the map hands to the chain.
 #include <gtest/gtest.h>
 
+#include "data/BattleModel.h"
+#include "data/Database.h"
 #include "data/GameConstants.h"
+#include "data/SqlConnection.h"
 #include "data/User.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Input.h"
@@ -221,6 +224,27 @@ TEST_F(PlanetMapTest, OnlyBoughtMinesWithoutConstructionAreCountedAtBuild) {
   EXPECT_EQ(terminal()->transporters().size(), 1u) << "the terminal's initial setup ran once";
   EXPECT_TRUE(slot(3)->construction->activeInHierarchy()) << "the construction site shows";
   EXPECT_EQ(slot(3)->unitView(), nullptr);
+}
+
+TEST_F(PlanetMapTest, MoreThanTwelveStoredBattlesGetTwelveMarkersOnce) {
+  SqlConnection* connection = Database::Instance().getSqLiteConnection();
+  ASSERT_NE(connection, nullptr);
+  for (int k = 1; k <= 14; ++k) {
+    BattleModel battle;
+    battle.battleType = GameConstants::BATTLE_TYPE_ENEMY;
+    battle.attribute1 = static_cast<std::uint32_t>(std::min(k, 12));
+    battle.attribute3 = data->clock.nowSeconds() + 3600;  // not expired
+    battle.spaceship0Type = 1;
+    battle.spaceship0Level = 1;
+    ASSERT_TRUE(connection->insert(battle));
+  }
+  PlanetStart start;
+  start.introductionState = 11;
+  start.campaignLevel = 60;
+  buildScene(start);
+  EXPECT_EQ(planet->battlePoints().size(), 12u);
+  planet->createEnemyBattles();
+  EXPECT_EQ(planet->battlePoints().size(), 12u) << "a second call creates none";
 }
 
 TEST_F(PlanetMapTest, StocksOfTheMapAreStoredThroughTheShellSeam) {
