@@ -160,6 +160,18 @@ TEST_F(UpgradeControllerTest, AWideScreenMovesTheCloseButtonLeftButNotPastTheEdg
   }
 }
 
+TEST_F(UpgradeControllerTest, TheCloseButtonStepsOutOfANotchAndBack) {
+  openHangar();
+  const engine::Vec2 start = engine::RectTransform::of(*hangar->closeButton).anchoredPosition();
+  // The phone turned: the notch is now on the left.
+  engine::Screen::setSafeArea({90, 0, 1830, 1080});
+  GameController::eventOnOrientationChanged().raise(1920.0f, 1.0f);
+  EXPECT_EQ(engine::RectTransform::of(*hangar->closeButton).anchoredPosition(), (start + engine::Vec2{90, 0}));
+  engine::Screen::setSafeArea({0, 0, 1920, 1080});
+  GameController::eventOnOrientationChanged().raise(1920.0f, 1.0f);
+  EXPECT_EQ(engine::RectTransform::of(*hangar->closeButton).anchoredPosition(), start);
+}
+
 TEST_F(UpgradeControllerTest, APreviewKeepsItsFirstBoxForEveryHull) {
   addShip(0, 0);
   addShip(7, 1);
