@@ -19,6 +19,8 @@
 #include "planet/PlanetController.h"
 #include "planet/PlanetElixirGenerator.h"
 #include "planet/PlanetFactory.h"
+#include "planet/PlanetMaterialPilot.h"
+#include "planet/PlanetMaterialPilotFootstep.h"
 #include "planet/PlanetMaterialTerminal.h"
 #include "planet/PlanetMaterialTransporter.h"
 #include "planet/PlanetMaterialTransporterFlyingMaterial.h"
@@ -167,22 +169,48 @@ GameObject* buildTransporter(Scene& s, GameObject* parent) {
   return root;
 }
 
+// A pilot in one of the terminal's areas; its footsteps lie beneath every figure of the area.
+void addPilot(Scene& s, GameObject* area, Vec2 at, bool walker) {
+  GameObject* footsteps = area->findChild("Footsteps");
+  if (!footsteps) {
+    footsteps = PlanetUi::node(s, area, "Footsteps", {0, 0});
+    footsteps->setAsFirstSibling();
+  }
+  auto* figure = picture(s, area, "Pilot", art::PILOT, at, {28, 48});
+  auto* motion = figure->gameObject().addComponent<engine::MotionPlayer>();
+  motion->addMotion({"TransporterPilotWork", 0.6f, true, 2.0f, Color::white()});
+  motion->addMotion({"TransporterPilotWalk", 0.4f, true, 3.0f, Color::white()});
+  motion->addMotion({"TransporterPilotIdle", 2.0f, true, 0.5f, Color::white()});
+  auto* pilot = figure->gameObject().addComponent<PlanetMaterialPilot>();
+  pilot->usedAsWalker = walker;
+  pilot->parentFootsteps = footsteps->handle();
+}
+
+GameObject* buildFootstep(Scene& s, GameObject* parent) {
+  auto* image = picture(s, parent, "Footstep", art::FOOTSTEP, {0, 0}, {8, 13});
+  image->setAlpha(PlanetMaterialPilotFootstep::START_ALPHA);
+  image->gameObject().addComponent<PlanetMaterialPilotFootstep>();
+  return &image->gameObject();
+}
+
 GameObject* buildTerminal(Scene& s, GameObject* parent) {
   GameObject* root = PlanetUi::node(s, parent, "PlanetMaterialTerminal", {0, 0}, {300, 240});
   auto* terminal = root->addComponent<PlanetMaterialTerminal>();
   picture(s, root, "Shadow", art::TERMINAL_SHADOW, {0, -70}, {300, 80});
   GameObject* working = &picture(s, root, "WorkingArea", art::PAD, {-190, -70}, {110, 80})->gameObject();
   working->getComponent<engine::Image>()->setType(engine::Image::Type::Sliced);
+  addPilot(s, working, {0, 0}, false);
   working->setActive(false);
   terminal->workingArea = working->handle();
   GameObject* pilots1 = &picture(s, root, "PilotArea1", art::PAD, {190, -70}, {110, 80})->gameObject();
   pilots1->getComponent<engine::Image>()->setType(engine::Image::Type::Sliced);
-  picture(s, pilots1, "Pilot", art::PILOT, {-20, 0}, {28, 48});
+  addPilot(s, pilots1, {-20, 0}, true);
   pilots1->setActive(false);
   terminal->pilotArea1 = pilots1->handle();
   GameObject* pilots2 = &picture(s, root, "PilotArea2", art::PAD, {-190, -70}, {110, 80})->gameObject();
   pilots2->getComponent<engine::Image>()->setType(engine::Image::Type::Sliced);
-  picture(s, pilots2, "Pilot", art::PILOT, {20, 0}, {28, 48});
+  addPilot(s, pilots2, {20, 0}, true);
+  addPilot(s, pilots2, {-30, 10}, false);
   pilots2->setActive(false);
   terminal->pilotArea2 = pilots2->handle();
   auto* building = picture(s, root, "Building", art::TERMINAL, {0, 20}, {280, 200});
@@ -308,6 +336,7 @@ void PlanetMapTemplates::registerAll() {
   Templates::registerTemplate(PlanetController::TERMINAL_TEMPLATE, buildTerminal);
   Templates::registerTemplate("Prefabs/Planet/Transporter", buildTransporter);
   Templates::registerTemplate("Prefabs/Planet/FlyingMaterial", buildFlyingMaterial);
+  Templates::registerTemplate("Prefabs/Planet/PilotFootstep", buildFootstep);
   Templates::registerTemplate(PlanetController::FACTORY_TEMPLATE, buildFactory);
   Templates::registerTemplate(PlanetController::BOSS_TEMPLATE, buildBoss);
   Templates::registerTemplate("Prefabs/Planet/BossMoneyCarrier", buildCarrier);

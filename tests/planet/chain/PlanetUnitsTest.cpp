@@ -11,6 +11,8 @@
 #include "engine/scene/Templates.h"
 #include "engine/ui/Text.h"
 #include "planet/PlanetElixirGenerator.h"
+#include "planet/PlanetMaterialPilot.h"
+#include "planet/PlanetMaterialPilotFootstep.h"
 #include "planet/PlanetMapTemplates.h"
 #include "planet/PlanetMineZoomAnimation.h"
 #include "planet/PlanetUi.h"
@@ -198,6 +200,27 @@ TEST_F(PlanetUnitsTest, TerminalShakeIsNotLengthenedByASecondTap) {
   // The antenna turns out to 75 degrees in 12 s, then rests.
   stepSeconds(12.0 - 0.45 - 0.1);
   EXPECT_NEAR(terminal->antennaTop->transform().localRotation(), 75.0f, 1.0f);
+}
+
+TEST_F(PlanetUnitsTest, PilotsWalkLeavingFadingFootstepsOrStandAtWork) {
+  engine::GameObject* area = PlanetUi::node(scene(), nullptr, "PilotArea", {0, 0}, {110, 80});
+  engine::GameObject* footsteps = PlanetUi::node(scene(), area, "Footsteps", {0, 0});
+  auto* walker = PlanetUi::node(scene(), area, "Walker", {0, 0}, {28, 48})->addComponent<PlanetMaterialPilot>();
+  walker->parentFootsteps = footsteps->handle();
+  auto* worker = PlanetUi::node(scene(), area, "Worker", {10, 0}, {28, 48})->addComponent<PlanetMaterialPilot>();
+  worker->usedAsWalker = false;
+  stepSeconds(2.1);  // the first walk starts within 0 to 2 s
+  ASSERT_TRUE(walker->isWalking() || walker->walkFrame() > 0);
+  const engine::Vec2 target = walker->target();
+  // One random fraction for both axes: the target lies on the area's diagonal.
+  EXPECT_NEAR((target.x + 55.0f) / 110.0f, (target.y + 40.0f) / 80.0f, 1e-4f);
+  EXPECT_FALSE(footsteps->children().empty()) << "a footstep on the first walking frame";
+  EXPECT_FALSE(worker->isWalking());
+  EXPECT_TRUE(worker->gameObject().transform().mirrored()) << "the worker stands turned at work";
+  // Every footstep is gone 1.8 s after it was made.
+  walker->setEnabled(false);
+  stepSeconds(PlanetMaterialPilotFootstep::FADE_DURATION + 0.1);
+  EXPECT_TRUE(footsteps->children().empty());
 }
 
 TEST_F(PlanetUnitsTest, ElixirGeneratorWaitsForCapacityThenFillsEveryFifteenSeconds) {
