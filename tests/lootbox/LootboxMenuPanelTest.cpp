@@ -243,3 +243,38 @@ TEST_F(LootboxMenuPanelTest, CloseRemovesTheMenu) {
 
 }  // namespace
 }  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST_F(LootboxMenuPanelTest, OnlyTheSpaceshipPanelPointsTheWayAndOnlyAtABoxBeforeTheFirstOpening) {
+  struct Case {
+    const char* name;
+    bool introductionDone;
+    bool spaceshipBox;
+    bool fingerOnSpaceshipPanel;
+  };
+  const Case cases[] = {
+      {"first box waiting", false, true, true},
+      {"no box to point at", false, false, false},
+      {"a box opened before", true, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    if (c.introductionDone) User::seventhLootboxIntroductionDone();
+    if (c.spaceshipBox) store(spaceshipBox(1, 3));
+    store(cardsBox(2, 1, 0, 0));
+    build();
+    LootboxMenuController* lootboxes = openMenu();
+    stepFrame();
+    EXPECT_EQ(LootboxUi::isShown(lootboxes->panel(0)->introductionFinger), c.fingerOnSpaceshipPanel);
+    EXPECT_FALSE(LootboxUi::isShown(lootboxes->panel(1)->introductionFinger));
+    EXPECT_FALSE(LootboxUi::isShown(lootboxes->introductionFinger)) << "the way out shows only after an opening";
+    EXPECT_EQ(lootboxes->introductionFinger.get() != nullptr, !c.introductionDone);
+  }
+}
+
+}  // namespace
+}  // namespace game::testing
