@@ -81,7 +81,9 @@ class Behaviour : public Component {
   // Named timers on game time. A method is registered by name once (usually
   // in awake), then invoked by that name. Never fires inside the scheduling
   // call; fires on the first frame at or after its due time, in due order
-  // then creation order; dies with the owner.
+  // then creation order (a repeating timer's next turn is created when it is
+  // re-armed; due times count in whole microseconds, so delays meant to meet
+  // tie); dies with the owner or with this behaviour's removal.
   void registerMethod(std::string name, std::function<void()> method);
   void invoke(std::string_view name, float delaySeconds);
   void invokeRepeating(std::string_view name, float delaySeconds, float repeatSeconds);
