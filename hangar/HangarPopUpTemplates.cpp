@@ -236,14 +236,7 @@ engine::GameObject* buildPositioning(engine::Scene& scene, engine::GameObject* p
     engine::Button* slot = HangarUi::button(*root, "Position" + std::to_string(i), nullptr, places[i], {300, 210},
                                             Color::clear());
     slot->setTransition(engine::Button::Transition::None);
-    engine::GameObject* widget = HangarUi::element(slot->gameObject(), "Widget", {0, 0}, {280, 200});
-    auto* preview = widget->addComponent<SpaceshipPreview>();
-    engine::Image* hull = HangarUi::image(*widget, "Preview", nullptr, {0, 0}, {0, 0});
-    engine::Image* captain = HangarUi::image(hull->gameObject(), "Captain", nullptr, {0, 0}, {80, 80});
-    engine::GameObject* slots = HangarUi::element(hull->gameObject(), "Slots", {0, 0}, {0, 0});
-    preview->preview = hull->handle<engine::Image>();
-    preview->captain = captain->handle<engine::Image>();
-    preview->slotsParent = slots->handle();
+    SpaceshipPreview* preview = HangarUi::spaceshipPreview(slot->gameObject(), "Widget", {0, 0}, {280, 200});
     popUp->spaceships[index] = preview->handle<SpaceshipPreview>();
     popUp->subscribe(slot->onClick(), [popUp, i] { popUp->onSpaceshipClicked(i); });
 

@@ -45,21 +45,6 @@ const Color kLight = Color::rgba8(232, 238, 248);
 const Color kButtonBlue = Color::rgba8(58, 110, 170);
 const Color kButtonGreen = Color::rgba8(76, 175, 80);
 
-// The hull, captain and slots of one spaceship drawing, fitted to `box`.
-SpaceshipPreview* addPreview(engine::GameObject& parent, const std::string& name, Vec2 position, Vec2 box) {
-  engine::GameObject* widget = HangarUi::element(parent, name, position, box);
-  auto* preview = widget->addComponent<SpaceshipPreview>();
-  engine::Image* hull = HangarUi::image(*widget, "Preview", nullptr, {0, 0}, {0, 0});
-  hull->setEnabled(false);
-  engine::Image* captain = HangarUi::image(hull->gameObject(), "Captain", nullptr, {0, 0}, {80, 80});
-  captain->gameObject().setActive(false);
-  engine::GameObject* slots = HangarUi::element(hull->gameObject(), "Slots", {0, 0}, {0, 0});
-  preview->preview = hull->handle<engine::Image>();
-  preview->captain = captain->handle<engine::Image>();
-  preview->slotsParent = slots->handle();
-  return preview;
-}
-
 engine::GameObject* addFinger(engine::GameObject& parent, const std::string& name, Vec2 position, float rotation) {
   engine::Image* image = HangarUi::image(parent, name, menuart::FINGER, position, {110, 128});
   engine::GameObject& finger = image->gameObject();
@@ -259,7 +244,7 @@ MiniMap* buildMiniMap(engine::GameObject& root) {
   const Vec2 places[MiniMap::POSITIONS] = {{-150, 55}, {-150, -55}, {0, 0}, {150, 55}, {150, -55}};
   for (int i = 0; i < MiniMap::POSITIONS; ++i) {
     const auto index = static_cast<std::size_t>(i);
-    map->previews[index] = addPreview(back->gameObject(), "Position" + std::to_string(i), places[i], {120, 90})
+    map->previews[index] = HangarUi::spaceshipPreview(back->gameObject(), "Position" + std::to_string(i), places[i], {120, 90})
                                ->handle<SpaceshipPreview>();
     engine::Image* add = HangarUi::image(back->gameObject(), "AddImage" + std::to_string(i), hangarart::ADD_POSITION,
                                          places[i], {50, 50});
@@ -271,7 +256,7 @@ MiniMap* buildMiniMap(engine::GameObject& root) {
 
 engine::GameObject* buildSlidingPreview(engine::GameObject& root, const std::string& name) {
   engine::GameObject* holder = HangarUi::element(root, name, {-420, 140}, {600, 440});
-  addPreview(*holder, "Widget", {0, 0}, {600, 440});
+  HangarUi::spaceshipPreview(*holder, "Widget", {0, 0}, {600, 440});
   holder->addComponent<UpgradeSpaceshipNavigationAnimation>();
   return holder;
 }

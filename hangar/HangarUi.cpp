@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "hangar/SpaceshipPreview.h"
 
 namespace game {
 
@@ -58,6 +59,21 @@ engine::Text* HangarUi::label(engine::Button& b, int fontSize, engine::Color col
                          engine::FontFace::Bold);
   t->rectTransform().stretchToParent();
   return t;
+}
+
+SpaceshipPreview* HangarUi::spaceshipPreview(engine::GameObject& parent, const std::string& name, engine::Vec2 position,
+                                             engine::Vec2 box) {
+  engine::GameObject* widget = element(parent, name, position, box);
+  auto* preview = widget->addComponent<SpaceshipPreview>();
+  engine::Image* hull = image(*widget, "Preview", nullptr, {0, 0}, {0, 0});
+  hull->setEnabled(false);
+  engine::Image* captain = image(hull->gameObject(), "Captain", nullptr, {0, 0}, {80, 80});
+  captain->gameObject().setActive(false);
+  engine::GameObject* slots = element(hull->gameObject(), "Slots", {0, 0}, {0, 0});
+  preview->preview = hull->handle<engine::Image>();
+  preview->captain = captain->handle<engine::Image>();
+  preview->slotsParent = slots->handle();
+  return preview;
 }
 
 void HangarUi::anchor(engine::GameObject& object, engine::Vec2 p) {

@@ -18,6 +18,8 @@ class RectTransform;
 
 namespace game {
 
+class SpaceshipPreview;
+
 class HangarUi {
  public:
   // An element under `parent` centred on (x, y) from the parent's centre.
@@ -33,6 +35,9 @@ class HangarUi {
   static engine::Button* button(engine::GameObject& parent, const std::string& name, const char* sprite,
                                 engine::Vec2 position, engine::Vec2 size, engine::Color color);
   static engine::Text* label(engine::Button& button, int fontSize, engine::Color color);
+  // A spaceship drawing (hull, captain and part slots) fitted to `box`.
+  static SpaceshipPreview* spaceshipPreview(engine::GameObject& parent, const std::string& name, engine::Vec2 position,
+                                            engine::Vec2 box);
   // Anchors and pivot at the same corner or edge point of the parent (0..1 each).
   static void anchor(engine::GameObject& object, engine::Vec2 anchorAndPivot);
 
