@@ -40,7 +40,18 @@ TEST(DocksLayout, ScalesWithTheScreenHeight) {
   }
 }
 
-class DocksControllerTest : public BattleTest {};
+class DocksControllerTest : public BattleTest {
+ protected:
+  // Player ships on docks 3 and 4 against one sturdy enemy.
+  std::pair<Spaceship*, Spaceship*> twoPlayersAgainstOne() {
+    BattleHarness::dockShip(1, 0, 3);
+    BattleHarness::dockShip(2, 0, 4);
+    Spaceship* first = harness.playerShip(3);
+    Spaceship* second = harness.playerShip(4);
+    harness.enemyShip(0, BattleHarness::enemyModel(0, 100000, 10));
+    return {first, second};
+  }
+};
 
 TEST_F(DocksControllerTest, EnemyWhoseSlotDockIsTakenGoesToTheFirstFreeDock) {
   const SpaceshipModel model = BattleHarness::enemyModel(0, 100, 10);
@@ -98,11 +109,7 @@ TEST_F(DocksControllerTest, NoTargetOnAnEmptySide) {
 }
 
 TEST_F(DocksControllerTest, OneShipAttacksAtATimeInArrivalOrder) {
-  BattleHarness::dockShip(1, 0, 3);
-  BattleHarness::dockShip(2, 0, 4);
-  Spaceship* first = harness.playerShip(3);
-  Spaceship* second = harness.playerShip(4);
-  harness.enemyShip(0, BattleHarness::enemyModel(0, 100000, 10));
+  auto [first, second] = twoPlayersAgainstOne();
   DocksController& docks = harness.arena();
   docks.spaceshipReadyToAttack(*first);
   docks.spaceshipReadyToAttack(*second);
@@ -131,11 +138,7 @@ TEST_F(DocksControllerTest, AShipReadyDuringAKillAnimationWaitsForItsEnd) {
 }
 
 TEST_F(DocksControllerTest, ResetEmptiesTheQueueAndFreesTheLock) {
-  BattleHarness::dockShip(1, 0, 3);
-  BattleHarness::dockShip(2, 0, 4);
-  Spaceship* a = harness.playerShip(3);
-  Spaceship* b = harness.playerShip(4);
-  harness.enemyShip(0, BattleHarness::enemyModel(0, 100000, 10));
+  auto [a, b] = twoPlayersAgainstOne();
   DocksController& docks = harness.arena();
   docks.spaceshipReadyToAttack(*a);
   docks.spaceshipReadyToAttack(*b);

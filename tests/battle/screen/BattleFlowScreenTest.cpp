@@ -10,6 +10,8 @@
 #include "data/GameConstants.h"
 #include "data/User.h"
 #include "engine/render/Backend.h"
+#include "engine/core/Log.h"
+#include "engine/platform/FakeHttpClient.h"
 #include "engine/ui/Button.h"
 
 namespace game::testing {
@@ -276,6 +278,94 @@ TEST_F(BattleFlowScreenTest, AttackCounterUsesTheSingularOnlyForTheFirst) {
   EXPECT_EQ(battle()->attackValueText->text(), "1");
   for (int i = 0; i < 60 * 30 && battle()->getAttackCount() < 2; ++i) stepFrame();
   EXPECT_EQ(battle()->attackLabel->text(), "[online_battle_menu_attack_text]");
+}
+
+class ContractBattleTest : public BattleFlowScreenTest {
+ protected:
+  void SetUp() override {
+    BattleFlowScreenTest::SetUp();
+    // The contract enemy search stays open until the test answers it.
+    http.setResponder([](const engine::HttpRequest& request) -> std::optional<engine::HttpResponse> {
+      if (request.url.find("/battle/findContractEnemy") != std::string::npos) return std::nullopt;
+      return engine::FakeHttpClient::ok(R"({"s":true,"e":null})");
+    });
+  }
+  engine::HttpClient::RequestId openSearch() const {
+    for (auto id : http.openIds())
+      if (const auto* sent = http.find(id); sent && sent->request.url.find("/battle/findContractEnemy") != std::string::npos)
+        return id;
+    return 0;
+  }
+  static std::string reply(int type, std::vector<std::pair<int, int>> slots) {
+    std::string ado = R"({"a":)" + std::to_string(type) + R"(,"b":3)";
+    const char* keys[] = {"c", "d", "e", "f", "g", "h", "i", "j", "k", "l"};
+    for (std::size_t i = 0; i < 5; ++i) {
+      const auto [t, level] = i < slots.size() ? slots[i] : std::pair{-1, 0};
+      ado += std::string(",\"") + keys[2 * i] + "\":" + std::to_string(t) + ",\"" + keys[2 * i + 1] + "\":" +
+             std::to_string(level);
+    }
+    ado += R"(,"m":"Rival","n":4,"o":5,"p":0,"q":1,"r":50})";
+    return R"({"s":true,"e":null,"d":{"a":)" + ado + "}}";
+  }
+};
+
+TEST_F(ContractBattleTest, AReplyAfterTheBattleWasCancelledIsDropped) {
+  setUpFleet(true);
+  buildScene(kIntroductionDone, 3);
+  RecordingFinishHandler handler;
+  const BattleModel model = battleOf(GameConstants::BATTLE_TYPE_CONTRACT, {});
+  game->startBattle(nullptr, &handler, &model);
+  stepSeconds(0.5);
+  ASSERT_NE(battle(), nullptr);
+  const auto id = openSearch();
+  ASSERT_NE(id, 0u);
+  loading()->closeBattle();
+  stepSeconds(1.0);
+  EXPECT_EQ(battle(), nullptr);
+  ASSERT_TRUE(http.respondOk(id, reply(6, {{1, 1}})));
+  stepFrames(3);
+  EXPECT_EQ(battle(), nullptr);
+  EXPECT_EQ(handler.left, 1);
+  EXPECT_EQ(handler.won, 0);
+}
+
+TEST_F(ContractBattleTest, ServerDataIsCheckedBeforeTheEnemiesArePlaced) {
+  setUpFleet(true);
+  buildScene(kIntroductionDone, 3);
+  RecordingFinishHandler handler;
+  const BattleModel model = battleOf(GameConstants::BATTLE_TYPE_CONTRACT, {});
+  game->startBattle(nullptr, &handler, &model);
+  stepSeconds(0.5);
+  const auto id = openSearch();
+  ASSERT_NE(id, 0u);
+  engine::LogCapture log;
+  // A campaign type, an unknown spaceship type and a level beyond the tables.
+  ASSERT_TRUE(http.respondOk(id, reply(7, {{3, 2}, {42, 5}, {5, 9999}})));
+  stepFrames(3);
+  BattleController* b = battle();
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(b->battleModel.battleType, GameConstants::BATTLE_TYPE_CONTRACT);
+  EXPECT_EQ(b->battleModel.spaceship1Type, -1);
+  EXPECT_EQ(b->battleModel.spaceship2Level, SpaceshipStore::MAX_LEVEL);
+  EXPECT_EQ(b->getEnemies().size(), 2u);
+  EXPECT_TRUE(log.contains("unknown type 42"));
+  // No rewards come with a contract battle, and no campaign call is made.
+  EXPECT_EQ(b->battleModel.reward1Type, 0);
+  EXPECT_EQ(requestsTo("/user/campaignstart").size(), 0u);
+}
+
+TEST_F(ContractBattleTest, AFailedSearchClosesTheBattle) {
+  setUpFleet(true);
+  buildScene(kIntroductionDone, 3);
+  RecordingFinishHandler handler;
+  const BattleModel model = battleOf(GameConstants::BATTLE_TYPE_CONTRACT, {});
+  game->startBattle(nullptr, &handler, &model);
+  stepSeconds(0.5);
+  const auto id = openSearch();
+  ASSERT_TRUE(http.respondOk(id, R"({"s":false,"e":"none"})"));
+  stepSeconds(1.0);
+  EXPECT_EQ(battle(), nullptr);
+  EXPECT_EQ(handler.left, 1);
 }
 
 // The course of a battle: each finished attack with every ship's health then.
