@@ -147,11 +147,13 @@ class GameServer::Impl {
   std::atomic<bool> started{false};
   int port = 0;
   bool portTaken = false;
+  int listeningSocket = -1;
 };
 
 bool GameServer::Impl::start() {
   if (started) return true;
   portTaken = false;
+  listeningSocket = -1;
   if (options.dataDir.empty()) {
     ServerLog::error("no data folder given");
     return false;
@@ -185,10 +187,11 @@ bool GameServer::Impl::start() {
   // share the port silently. TCP_NODELAY (set here on the listening socket,
   // which accepted sockets inherit) sends each reply at once instead of
   // waiting for the client's delayed acknowledgement.
-  server->set_socket_options([](socket_t sock) {
+  server->set_socket_options([this](socket_t sock) {
     int yes = 1;
     ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
     ::setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+    listeningSocket = sock;
   });
   server->set_tcp_nodelay(true);
   server->set_payload_max_length(kMaxBodyBytes);
@@ -220,6 +223,9 @@ bool GameServer::Impl::start() {
     server.reset();
     return false;
   }
+  // The library listens with a queue of 5: a burst of connections would
+  // overflow it and a real client's connection wait a second for its retry.
+  if (listeningSocket >= 0) ::listen(listeningSocket, SOMAXCONN);
   if (!kept && options.port == 0 && !writeTextAtomically(file("kept-port"), std::to_string(port) + "\n")) {
     ServerLog::error("cannot write the kept port to the data folder");
     server.reset();

@@ -109,12 +109,12 @@ TEST_F(AbuseTest, BodyAtTheLimitIsRead) {
 }
 
 TEST_F(AbuseTest, IdleConnectionsDoNotHoldUpARealRequest) {
+  Account a = newAccount();
   std::vector<std::unique_ptr<RawConnection>> idle;
   for (int i = 0; i < 40; ++i) {
     idle.push_back(std::make_unique<RawConnection>(server_->port()));
     ASSERT_GE(idle.back()->fd(), 0);
   }
-  Account a = newAccount();
   EXPECT_EQ(call("PUT", "/user/diamonds", R"({"a":5})", a.session).body, R"({"s":true,"e":null})");
   // Served while every idle connection is still held: a server that had to
   // wait for idle ones to time out would have closed them first.
