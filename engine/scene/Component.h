@@ -64,6 +64,7 @@ class Component {
   bool enabled_ = true;
   bool awoken_ = false;  // awake() ran, so the destroy calls are due
   bool removed_ = false;
+  bool awaking_ = false;  // inside awake(), before its onEnable
   std::shared_ptr<Lifetime> life_ = std::make_shared<Lifetime>();
 };
 

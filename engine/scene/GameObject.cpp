@@ -30,7 +30,9 @@ void GameObject::attach(std::unique_ptr<Component> component) {
   if (auto* b = dynamic_cast<Behaviour*>(c)) scene_->registerBehaviour(b);
   if (life_->destroying) return;
   c->awoken_ = true;
+  c->awaking_ = true;
   c->awake();
+  c->awaking_ = false;
   if (c->enabled_ && activeInHierarchy_ && !life_->destroying && !c->removed_) c->onEnable();
 }
 
@@ -156,7 +158,9 @@ void GameObject::removeComponent(Component* component) {
     return;
   }
   component->removed_ = true;
-  const bool wasRunning = component->awoken_ && component->enabled_ && activeInHierarchy_ && !life_->destroying;
+  // Enabled, that is: onEnable was delivered (not yet, while still inside awake).
+  const bool wasRunning = component->awoken_ && !component->awaking_ && component->enabled_ && activeInHierarchy_ &&
+                          !life_->destroying;
   silence(*component);
   scene_->queueRemoval(*component);
   // Off before the call, so onDisable's own lookups already miss it and the

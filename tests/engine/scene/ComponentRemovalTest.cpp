@@ -152,6 +152,21 @@ TEST_F(ComponentRemoval, InactiveComponentGetsNoDisableCallButItsDestroyCall) {
   EXPECT_EQ(log, (CallLog{"o:destroy", "o:~"}));
 }
 
+TEST_F(ComponentRemoval, RemovedInsideItsOwnAwakeIsNeitherEnabledNorDisabled) {
+  struct Refuser : Recorder {
+    using Recorder::Recorder;
+    void awake() override {
+      Recorder::awake();
+      gameObject().removeComponent(this);
+    }
+  };
+  GameObject* o = scene().createObject("o");
+  o->addComponent<Refuser>(log);
+  EXPECT_EQ(o->getComponent<Recorder>(), nullptr);
+  stepFrame();
+  EXPECT_EQ(log, (CallLog{"o:awake", "o:destroy", "o:~"}));
+}
+
 TEST_F(ComponentRemoval, RemovedThenObjectDestroyedInTheSameFrameGetsOneDestroyCall) {
   GameObject* o = scene().createObject("o");
   o->addComponent<Recorder>(log);
