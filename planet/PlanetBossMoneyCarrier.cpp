@@ -15,16 +15,14 @@
 #include "planet/PlanetBoss.h"
 #include "planet/PlanetBossMoneyAnimation.h"
 #include "planet/PlanetFactory.h"
+#include "planet/PlanetIntroduction.h"
 #include "planet/PlanetUi.h"
 #include "planet/PlanetUnitLinks.h"
-#include "server/ServerCalls.h"
-#include "server/wire/PutUserSetTutorialRequestACO.h"
 #include "shell/GameController.h"
 #include "shell/Translations.h"
 
 namespace game {
 namespace {
-constexpr const char* kCaller = "PlanetBossMoneyCarrier";
 constexpr const char* kMoneyAnimationTemplate = "Prefabs/Planet/BossMoneyAnimation";
 constexpr float kFlyingCoinsStartSize = 20.0f;
 }  // namespace
@@ -119,12 +117,8 @@ void PlanetBossMoneyCarrier::update(float deltaTime) {
 
 void PlanetBossMoneyCarrier::arrivedAtFactory() {
   if (needsToHandleIntroduction_) {
-    constexpr std::int32_t state = GameConstants::INTROSTATE__5__MONEY_CARRIER_FIRST_TIME_AT_FACTORY;
-    User::setIntroductionState(state);
-    Analytics::track(Analytics::EVENT_INTRO_5);
-    PutUserSetTutorialRequestACO body;
-    body.tutorial = static_cast<std::uint8_t>(state);
-    ServerCalls::put(kCaller, "/user/tutorial", body, false);
+    PlanetIntroduction::advanceTo(GameConstants::INTROSTATE__5__MONEY_CARRIER_FIRST_TIME_AT_FACTORY,
+                                  Analytics::EVENT_INTRO_5);
     if (auto* bubble = introductionSpeechBubble.get()) bubble->destroy();
   }
   if (auto* figure = carrier.get()) figure->transform().setMirrored(true);
@@ -171,12 +165,7 @@ void PlanetBossMoneyCarrier::arrivedAtBoss() {
 }
 
 void PlanetBossMoneyCarrier::setIntroductionStateAfterGettingFirstMoney() {
-  constexpr std::int32_t state = GameConstants::INTROSTATE__6__BOSS_GOT_FIRST_MONEY;
-  User::setIntroductionState(state);
-  Analytics::track(Analytics::EVENT_INTRO_6);
-  PutUserSetTutorialRequestACO body;
-  body.tutorial = static_cast<std::uint8_t>(state);
-  ServerCalls::put(kCaller, "/user/tutorial", body, false);
+  PlanetIntroduction::advanceTo(GameConstants::INTROSTATE__6__BOSS_GOT_FIRST_MONEY, Analytics::EVENT_INTRO_6);
 }
 
 }  // namespace game

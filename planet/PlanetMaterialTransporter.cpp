@@ -12,19 +12,17 @@
 #include "engine/ui/Text.h"
 #include "planet/PlanetAmountLabel.h"
 #include "planet/PlanetFactory.h"
+#include "planet/PlanetIntroduction.h"
 #include "planet/PlanetMaterialTerminal.h"
 #include "planet/PlanetMaterialTransporterFlyingMaterial.h"
 #include "planet/PlanetMine.h"
 #include "planet/PlanetTransporterRoads.h"
 #include "planet/PlanetUi.h"
 #include "planet/PlanetUnitLinks.h"
-#include "server/ServerCalls.h"
-#include "server/wire/PutUserSetTutorialRequestACO.h"
 #include "shell/Translations.h"
 
 namespace game {
 namespace {
-constexpr const char* kCaller = "PlanetMaterialTransporter";
 constexpr const char* kFlyingMaterialTemplate = "Prefabs/Planet/FlyingMaterial";
 constexpr float kHover = 2.0f;
 constexpr float kFirstRideBubbleSeconds = 4.0f;
@@ -233,7 +231,7 @@ void PlanetMaterialTransporter::onMovementAnimationFinished() {
   if (introduceFirstRide_) {
     if (nextMineIndex_ == 0) {
       if (auto* bubble = introductionSpeechBubble.get()) bubble->setActive(false);
-      setIntroductionState(GameConstants::INTROSTATE__3__TRANSPORTER_ARRIVED_FIRST_MINE, Analytics::EVENT_INTRO_3);
+      PlanetIntroduction::advanceTo(GameConstants::INTROSTATE__3__TRANSPORTER_ARRIVED_FIRST_MINE, Analytics::EVENT_INTRO_3);
     } else if (nextMineIndex_ == UNLOAD_INDEX) {
       removeSpeechBubble();
     }
@@ -301,7 +299,7 @@ void PlanetMaterialTransporter::onStatusBarAnimationFinished() {
     currentCapacity_ = CurrencyModel();
     if (introduceFirstRide_) {
       introduceFirstRide_ = false;
-      setIntroductionState(GameConstants::INTROSTATE__4__TRANSPORTER_FINISHED_FACTORY_UNLOAD, Analytics::EVENT_INTRO_4);
+      PlanetIntroduction::advanceTo(GameConstants::INTROSTATE__4__TRANSPORTER_FINISHED_FACTORY_UNLOAD, Analytics::EVENT_INTRO_4);
     }
   } else if (terminal) {
     currentCapacity_ =
@@ -357,12 +355,5 @@ void PlanetMaterialTransporter::removeSpeechBubble() {
   if (auto* bubble = introductionSpeechBubble.get()) bubble->destroy();
 }
 
-void PlanetMaterialTransporter::setIntroductionState(int state, const char* analyticsEvent) {
-  User::setIntroductionState(state);
-  Analytics::track(analyticsEvent);
-  PutUserSetTutorialRequestACO body;
-  body.tutorial = static_cast<std::uint8_t>(state);
-  ServerCalls::put(kCaller, "/user/tutorial", body, false);
-}
 
 }  // namespace game

@@ -98,7 +98,6 @@ class PlanetMaterialTransporter : public engine::Behaviour {
   void setPosition(engine::Vec2 position);
   void setStatusWidth(float fraction);
   void removeSpeechBubble();
-  void setIntroductionState(int state, const char* analyticsEvent);
 
   CurrencyModel currentCapacity_;
   int nextMineIndex_ = UNLOAD_INDEX;

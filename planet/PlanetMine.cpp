@@ -16,16 +16,14 @@
 #include "engine/ui/Text.h"
 #include "planet/PlanetAmountLabel.h"
 #include "planet/PlanetController.h"
+#include "planet/PlanetIntroduction.h"
 #include "planet/PlanetMineWorker.h"
 #include "planet/PlanetUnitBonuses.h"
 #include "planet/PlanetUnitLinks.h"
-#include "server/ServerCalls.h"
-#include "server/wire/PutUserSetTutorialRequestACO.h"
 #include "shell/Translations.h"
 
 namespace game {
 namespace {
-constexpr const char* kCaller = "PlanetMine";
 constexpr const char* kWorkerTemplate = "Prefabs/Planet/MineWorker";
 }  // namespace
 
@@ -171,12 +169,7 @@ void PlanetMine::onUserStartedIntroduction() {
   // Only the first tap in state 1 starts the introduction.
   introductionTap_.reset();
   if (User::getIntroductionState() != GameConstants::INTROSTATE__1__START) return;
-  constexpr std::int32_t state = GameConstants::INTROSTATE__2__MINE_CLICKED_START_INTRO;
-  User::setIntroductionState(state);
-  Analytics::track(Analytics::EVENT_INTRO_2);
-  PutUserSetTutorialRequestACO body;
-  body.tutorial = static_cast<std::uint8_t>(state);
-  ServerCalls::put(kCaller, "/user/tutorial", body, false);
+  PlanetIntroduction::advanceTo(GameConstants::INTROSTATE__2__MINE_CLICKED_START_INTRO, Analytics::EVENT_INTRO_2);
   if (auto* bubble = introductionSpeechBubble.get()) bubble->destroy();
   if (auto* finger = introductionFinger.get()) finger->setActive(false);
 }

@@ -133,6 +133,19 @@ class PlanetChainTest : public test::EngineFixture {
 
   static void setUnits(const PlanetStart& start) { setPlanetUnits(start); }
 
+  // Builds the scene with mines 1..3 bought and mine 3's construction begun now, lasting `seconds`.
+  void buildWithThirdMineUnderConstruction(std::uint32_t seconds) {
+    PlanetStart start;
+    start.introductionState = 11;
+    start.minesOwned = 3;
+    setUnits(start);
+    UnitModel* third = UnitStore::getMine(3);
+    third->UnlockDuration = seconds;
+    third->Timer = data->clock.nowSeconds();
+    start.keepUnits = true;
+    buildScene(start);
+  }
+
   // Builds the main scene from `start` and runs its first frame.
   void buildScene(const PlanetStart& start) {
     User::setIntroductionState(start.introductionState);

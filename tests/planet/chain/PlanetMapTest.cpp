@@ -208,15 +208,7 @@ TEST_F(PlanetMapTest, AnUpgradePastTwoMilestonesAddsBothWorkersInOrder) {
 }
 
 TEST_F(PlanetMapTest, OnlyBoughtMinesWithoutConstructionAreCountedAtBuild) {
-  PlanetStart start;
-  start.introductionState = 11;
-  start.minesOwned = 3;
-  setUnits(start);
-  UnitModel* third = UnitStore::getMine(3);
-  third->UnlockDuration = 3600;
-  third->Timer = data->clock.nowSeconds();
-  start.keepUnits = true;
-  buildScene(start);
+  buildWithThirdMineUnderConstruction(3600);
   // The mines start within the build's frame: the count has run down to 0 with the two mines.
   EXPECT_EQ(planet->initialMineCount(), 0);
   EXPECT_EQ(planet->mines().size(), 2u) << "mine 3 is still being built";

@@ -122,16 +122,8 @@ TEST_F(PlanetSlotTest, AClosedAreaHidesItsSlotsUntilItOpens) {
 }
 
 TEST_F(PlanetSlotTest, AConstructionAnywhereBlocksBuying) {
-  PlanetStart start;
-  start.introductionState = 11;
-  start.minesOwned = 3;
-  setUnits(start);
-  UnitModel* third = UnitStore::getMine(3);
-  third->UnlockDuration = 60;
-  third->Timer = data->clock.nowSeconds();
-  start.keepUnits = true;
   User::setMoney({1000, 0});
-  buildScene(start);
+  buildWithThirdMineUnderConstruction(60);
   stepFrames(3);
   EXPECT_TRUE(slot(4)->previousMineBuiltRequired());
   EXPECT_FALSE(buttonShown(4));
