@@ -101,7 +101,11 @@ void HitAnimation::showHitDamageText(engine::Vec2 position, std::uint32_t attack
       engine::Templates::instantiate(BattleTemplates::HIT_DAMAGE_TEXT, scene(), canvasSpaceship.get());
   if (!text) return;
   text->transform().setPosition(position);
-  if (auto* label = text->getComponentInChildren<engine::Text>(true)) label->setText("-" + std::to_string(attackDamage));
+  if (auto* label = text->getComponentInChildren<engine::Text>(true)) {
+    std::string number(1, '-');
+    number += std::to_string(attackDamage);
+    label->setText(number);
+  }
 }
 
 void HitAnimation::shake() {

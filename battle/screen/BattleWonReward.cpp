@@ -18,7 +18,13 @@
 namespace game {
 namespace {
 constexpr const char* kStartAnimation = "startAnimation";
+
+std::string plus(const CurrencyModel& amount) {
+  std::string text(1, '+');
+  text += amount.toString();
+  return text;
 }
+}  // namespace
 
 void BattleWonReward::awake() { registerMethod(kStartAnimation, [this] { startAnimation(); }); }
 
@@ -51,7 +57,7 @@ void BattleWonReward::apply() {
   if (type == GameConstants::BATTLE_TYPE_ENEMY || type == GameConstants::BATTLE_TYPE_CAMPAIGN) {
     switch (rewardType) {
       case 3:
-        text = "+" + rewardAmount.toString();
+        text = plus(rewardAmount);
         if (gameController) gameController->increaseElixir(rewardAmount);
         credited = rewardAmount;
         label = "online_battle_reward_elixir";
@@ -61,7 +67,7 @@ void BattleWonReward::apply() {
         // The amount counts seconds of idle income, not money.
         const CurrencyModel cash =
             gameController ? gameController->getIdleCashForSeconds(engine::saturatingCast<std::uint32_t>(rewardAmount.getValue())) : CurrencyModel();
-        text = "+" + cash.toString();
+        text = plus(cash);
         if (gameController) gameController->increaseMoney(cash);
         credited = cash;
         label = "online_battle_reward_cash";
@@ -69,7 +75,7 @@ void BattleWonReward::apply() {
         break;
       }
       case 1:
-        text = "+" + rewardAmount.toString();
+        text = plus(rewardAmount);
         if (gameController) gameController->increaseScrew(rewardAmount);
         credited = rewardAmount;
         label = "online_battle_reward_screw";
