@@ -215,6 +215,8 @@ GameObject* buildBattleBackground(Scene& scene, GameObject* parent) {
   auto* backdrop = root->addComponent<BattleBackground>();
   engine::Image* picture = W::image(scene, root, "Background", battleart::BACKDROP, {});
   picture->rectTransform().stretchToParent();
+  // The battle covers the map: taps meant for the map below must not reach it.
+  picture->setRaycastTarget(true);
   backdrop->background = picture->gameObject().handle();
 
   // Drifting decorations in 1080-high units from the left edge.

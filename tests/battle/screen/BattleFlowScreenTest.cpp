@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/FakeHttpClient.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 
 namespace game::testing {
 namespace {
@@ -127,6 +128,27 @@ TEST_F(BattleFlowScreenTest, TheCloseButtonGivesTheBattleUpAsLost) {
   EXPECT_EQ(requestsTo("/user/campaignlost").size(), 1u);
   EXPECT_EQ(User::getCampaignBattleLostCounter(), 1u);
   EXPECT_EQ(game->getCampaignLevel(), 3);
+}
+
+TEST_F(BattleFlowScreenTest, TapsOnTheBattleDoNotReachWhatLiesBelow) {
+  setUpFleet(true);
+  buildScene(kIntroductionDone, 3);
+  engine::GameObject* below = scene().createObject("Below", canvasObject);
+  below->setAsFirstSibling();
+  engine::RectTransform::of(*below).stretchToParent();
+  auto* picture = below->addComponent<engine::Image>();
+  auto* button = below->addComponent<engine::Button>();
+  button->setTargetGraphic(picture);
+  int taps = 0;
+  auto sub = button->onClick().subscribe([&] { ++taps; });
+  engine::test::tapAt({960.0f, 540.0f});
+  ASSERT_EQ(taps, 1);
+  const BattleModel model = campaignBattle();
+  game->startBattle(nullptr, menu, &model);
+  stepSeconds(5.0);
+  ASSERT_TRUE(battle() && battle()->isFighting());
+  engine::test::tapAt({960.0f, 540.0f});
+  EXPECT_EQ(taps, 1);
 }
 
 TEST_F(BattleFlowScreenTest, CancelDuringTheIntroTellsTheStarterOnceAndMakesNoBattle) {
