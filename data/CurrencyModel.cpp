@@ -14,41 +14,14 @@ namespace game {
 
 namespace {
 
-constexpr std::int64_t kPow10[] = {1LL,
-                                   10LL,
-                                   100LL,
-                                   1'000LL,
-                                   10'000LL,
-                                   100'000LL,
-                                   1'000'000LL,
-                                   10'000'000LL,
-                                   100'000'000LL,
-                                   1'000'000'000LL,
-                                   10'000'000'000LL,
-                                   100'000'000'000LL,
-                                   1'000'000'000'000LL,
-                                   10'000'000'000'000LL,
-                                   100'000'000'000'000LL,
-                                   1'000'000'000'000'000LL,
-                                   10'000'000'000'000'000LL,
-                                   100'000'000'000'000'000LL,
-                                   1'000'000'000'000'000'000LL};
 
 constexpr std::int64_t kTenDigits = 1'000'000'000LL;
 
-// Below 2^23 a float may have a fraction; from there on it is a whole number.
-constexpr float kFloatWhole = 8'388'608.0f;
 
 // A quotient that single precision has already cut to about seven digits. A
 // float made from a whole number is whole, so no rounding step is needed.
 std::int64_t throughFloat(std::int64_t quotient) { return static_cast<std::int64_t>(static_cast<float>(quotient)); }
 
-// Round half to even of a non-negative float below 2^23, in the current
-// (default: to nearest) rounding mode, as std::nearbyint rounds, without its call.
-double roundHalfEven(float p) {
-  const double twoTo52 = 4'503'599'627'370'496.0;
-  return (static_cast<double>(p) + twoTo52) - twoTo52;
-}
 
 // The suffixes of the first groups (none, k, M, B, T, aa .. zz), made once at
 // compile time; later groups are built on demand.
@@ -82,11 +55,6 @@ constexpr std::array<Sign, kTabledSigns> kSigns = makeSigns();
 
 }  // namespace
 
-inline int CurrencyModel::digitCount(std::int64_t value) {
-  // An estimate of log10 from the bit length, corrected by one comparison.
-  const int t = (std::bit_width(static_cast<std::uint64_t>(value)) * 1233) >> 12;
-  return t + (value >= kPow10[t] ? 1 : 0);
-}
 
 CurrencyModel::CurrencyModel(std::uint32_t number, std::uint16_t zerosCount) {
   if (number == 0) return;
@@ -95,7 +63,7 @@ CurrencyModel::CurrencyModel(std::uint32_t number, std::uint16_t zerosCount) {
   zeros_ = zerosCount;
   if (zerosCount > 0 && valueDigits_ <= 8) {
     const int shift = std::min(9 - valueDigits_, zeros_);
-    value_ *= kPow10[shift];
+    value_ *= POW10[shift];
     valueDigits_ += shift;
     zeros_ -= shift;
   } else if (valueDigits_ == 10) {
@@ -112,7 +80,7 @@ void CurrencyModel::cutToNineDigits(int digits) {
   zeros_ += drop;
   // A carry or a product past nine digits drops one digit: by a constant the
   // division is a multiplication.
-  value_ = throughFloat(drop == 1 ? value_ / 10 : value_ / kPow10[drop]);
+  value_ = throughFloat(drop == 1 ? value_ / 10 : value_ / POW10[drop]);
   valueDigits_ = 9;
   if (value_ >= kTenDigits) {
     value_ /= 10;
@@ -120,17 +88,6 @@ void CurrencyModel::cutToNineDigits(int digits) {
   }
 }
 
-inline void CurrencyModel::rebuild() {
-  if (value_ <= 0) {
-    // Amounts are never negative; a negative product (negative factor) is zero.
-    value_ = 0;
-    valueDigits_ = 0;
-    zeros_ = 0;
-    return;
-  }
-  const int d = digitCount(value_);
-  if (d != valueDigits_) renormalise(d);
-}
 
 void CurrencyModel::renormalise(int d) {
   if (d >= 10) {
@@ -139,7 +96,7 @@ void CurrencyModel::renormalise(int d) {
     // A nine-digit mantissa shrank: refill it from the power of ten; the
     // digits cut off earlier are not restored.
     const int shift = std::min(9 - d, zeros_);
-    value_ *= kPow10[shift];
+    value_ *= POW10[shift];
     valueDigits_ = d + shift;
     zeros_ -= shift;
   } else {
@@ -147,36 +104,13 @@ void CurrencyModel::renormalise(int d) {
   }
 }
 
-std::int64_t CurrencyModel::alignedValueOf(const CurrencyModel& smaller, std::int64_t k) {
-  if (k > 8) return 0;
-  const std::int64_t e = smaller.valueDigits_ + k - 9;
-  if (e >= 1 && e <= 8) return smaller.value_ / kPow10[e];
-  return smaller.value_;
-}
 
 std::int64_t CurrencyModel::getValueDependingOnModel(const CurrencyModel& source, const CurrencyModel& target) {
   const std::int64_t diff = source.magnitude() - target.magnitude();
   return diff >= 0 ? alignedValueOf(target, diff) : alignedValueOf(source, -diff);
 }
 
-CurrencyModel CurrencyModel::add(const CurrencyModel& valueModel) const {
-  if (valueModel.value_ == 0) return *this;
-  const bool thisIsLarger = isHigherThan(valueModel);
-  const CurrencyModel& larger = thisIsLarger ? *this : valueModel;
-  const CurrencyModel& smaller = thisIsLarger ? valueModel : *this;
-  CurrencyModel result = larger;
-  result.value_ += alignedValueOf(smaller, larger.magnitude() - smaller.magnitude());
-  result.rebuild();
-  return result;
-}
 
-CurrencyModel CurrencyModel::subtract(const CurrencyModel& valueModel) const {
-  if (valueModel.isHigherThan(*this)) return CurrencyModel();
-  CurrencyModel result = *this;
-  result.value_ -= alignedValueOf(valueModel, magnitude() - valueModel.magnitude());
-  result.rebuild();
-  return result;
-}
 
 CurrencyModel CurrencyModel::multiplyWith(float product) const {
   CurrencyModel result = *this;
@@ -194,35 +128,7 @@ CurrencyModel CurrencyModel::multiplyWith(float product) const {
   return result;
 }
 
-CurrencyModel CurrencyModel::multiply(float factor) const {
-  if (factor == 1.0f) return *this;
-  const float p = static_cast<float>(value_) * factor;
-  if (std::isnan(p) || p <= 0.0f) return CurrencyModel();
-  // Half to even; a float from 2^23 on is whole already.
-  const double rounded = p < kFloatWhole ? roundHalfEven(p) : static_cast<double>(p);
-  if (rounded < 1e18) {
-    CurrencyModel result = *this;
-    result.value_ = static_cast<std::int64_t>(rounded);
-    result.rebuild();
-    return result;
-  }
-  return multiplyWith(p);
-}
 
-CurrencyModel CurrencyModel::multiplyFloor(float factor) const {
-  if (factor == 1.0f) return *this;
-  const float p = static_cast<float>(value_) * factor;
-  // Below one the floor is zero or negative, and so is the amount.
-  if (!(p >= 1.0f)) return CurrencyModel();
-  // Truncation is the floor of a positive float; from 2^23 on it is whole.
-  if (p < 1e18f) {
-    CurrencyModel result = *this;
-    result.value_ = static_cast<std::int64_t>(p);
-    result.rebuild();
-    return result;
-  }
-  return multiplyWith(p);
-}
 
 float CurrencyModel::calculatePercentage(const CurrencyModel& smallerModel) const {
   if (value_ == 0 || smallerModel.value_ == 0) return 0.0f;
@@ -284,8 +190,8 @@ std::size_t CurrencyModel::writeText(char* out, std::int64_t& untabledSignIndex)
   // is the normal form of every amount from a billion on.
   const int digits = valueDigits_;
   const std::int64_t head = digits == 9  ? value_ / 1'000'000
-                            : digits >= 3 ? value_ / kPow10[digits - 3]
-                                          : value_ * kPow10[3 - digits];
+                            : digits >= 3 ? value_ / POW10[digits - 3]
+                                          : value_ * POW10[3 - digits];
   const char c0 = static_cast<char>('0' + head / 100);
   const char c1 = static_cast<char>('0' + head / 10 % 10);
   const char c2 = static_cast<char>('0' + head % 10);

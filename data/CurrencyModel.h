@@ -5,6 +5,9 @@
 // new amount (or an equal copy where no work is needed).
 #pragma once
 
+#include <algorithm>
+#include <bit>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -85,9 +88,117 @@ class CurrencyModel {
   static std::int64_t alignedValueOf(const CurrencyModel& smaller, std::int64_t magnitudeDifference);
   CurrencyModel multiplyWith(float product) const;
 
+  // Round half to even of a non-negative float below 2^23, in the current
+  // (default: to nearest) rounding mode, as std::nearbyint rounds, without its call.
+  static double roundHalfEven(float p);
+
+  static constexpr std::int64_t POW10[19] = {1LL,
+                                             10LL,
+                                             100LL,
+                                             1'000LL,
+                                             10'000LL,
+                                             100'000LL,
+                                             1'000'000LL,
+                                             10'000'000LL,
+                                             100'000'000LL,
+                                             1'000'000'000LL,
+                                             10'000'000'000LL,
+                                             100'000'000'000LL,
+                                             1'000'000'000'000LL,
+                                             10'000'000'000'000LL,
+                                             100'000'000'000'000LL,
+                                             1'000'000'000'000'000LL,
+                                             10'000'000'000'000'000LL,
+                                             100'000'000'000'000'000LL,
+                                             1'000'000'000'000'000'000LL};
+  // Below 2^23 a float may have a fraction; from there on it is a whole number.
+  static constexpr float FLOAT_WHOLE = 8'388'608.0f;
+
   std::int64_t value_ = 0;
   int valueDigits_ = 0;
   int zeros_ = 0;
 };
+
+// The operations the economy runs on every frame are defined here, so that
+// the callers' loops inline them; the rare paths stay in the source file.
+
+inline double CurrencyModel::roundHalfEven(float p) {
+  const double twoTo52 = 4'503'599'627'370'496.0;
+  return (static_cast<double>(p) + twoTo52) - twoTo52;
+}
+
+inline int CurrencyModel::digitCount(std::int64_t value) {
+  // An estimate of log10 from the bit length, corrected by one comparison.
+  const int t = (std::bit_width(static_cast<std::uint64_t>(value)) * 1233) >> 12;
+  return t + (value >= POW10[t] ? 1 : 0);
+}
+
+inline void CurrencyModel::rebuild() {
+  if (value_ <= 0) {
+    // Amounts are never negative; a negative product (negative factor) is zero.
+    value_ = 0;
+    valueDigits_ = 0;
+    zeros_ = 0;
+    return;
+  }
+  const int d = digitCount(value_);
+  if (d != valueDigits_) renormalise(d);
+}
+
+inline std::int64_t CurrencyModel::alignedValueOf(const CurrencyModel& smaller, std::int64_t k) {
+  if (k > 8) return 0;
+  const std::int64_t e = smaller.valueDigits_ + k - 9;
+  if (e >= 1 && e <= 8) return smaller.value_ / POW10[e];
+  return smaller.value_;
+}
+
+inline CurrencyModel CurrencyModel::add(const CurrencyModel& valueModel) const {
+  if (valueModel.value_ == 0) return *this;
+  const bool thisIsLarger = isHigherThan(valueModel);
+  const CurrencyModel& larger = thisIsLarger ? *this : valueModel;
+  const CurrencyModel& smaller = thisIsLarger ? valueModel : *this;
+  CurrencyModel result = larger;
+  result.value_ += alignedValueOf(smaller, larger.magnitude() - smaller.magnitude());
+  result.rebuild();
+  return result;
+}
+
+inline CurrencyModel CurrencyModel::subtract(const CurrencyModel& valueModel) const {
+  if (valueModel.isHigherThan(*this)) return CurrencyModel();
+  CurrencyModel result = *this;
+  result.value_ -= alignedValueOf(valueModel, magnitude() - valueModel.magnitude());
+  result.rebuild();
+  return result;
+}
+
+inline CurrencyModel CurrencyModel::multiply(float factor) const {
+  if (factor == 1.0f) return *this;
+  const float p = static_cast<float>(value_) * factor;
+  if (std::isnan(p) || p <= 0.0f) return CurrencyModel();
+  // Half to even; a float from 2^23 on is whole already.
+  const double rounded = p < FLOAT_WHOLE ? roundHalfEven(p) : static_cast<double>(p);
+  if (rounded < 1e18) {
+    CurrencyModel result = *this;
+    result.value_ = static_cast<std::int64_t>(rounded);
+    result.rebuild();
+    return result;
+  }
+  return multiplyWith(p);
+}
+
+inline CurrencyModel CurrencyModel::multiplyFloor(float factor) const {
+  if (factor == 1.0f) return *this;
+  const float p = static_cast<float>(value_) * factor;
+  // Below one the floor is zero or negative, and so is the amount.
+  if (!(p >= 1.0f)) return CurrencyModel();
+  // Truncation is the floor of a positive float; from 2^23 on it is whole.
+  if (p < 1e18f) {
+    CurrencyModel result = *this;
+    result.value_ = static_cast<std::int64_t>(p);
+    result.rebuild();
+    return result;
+  }
+  return multiplyWith(p);
+}
 
 }  // namespace game
