@@ -13,21 +13,6 @@ using PlannedCard = LootboxCardPlan::Card;
 
 class LootboxCardPlanTest : public LootboxTest {};
 
-LootboxModel model(const LootboxRecord& r) {
-  LootboxModel m;
-  m.id = r.id;
-  m.type = r.type;
-  m.spaceshipType = r.spaceshipType;
-  m.card1Type = r.card1Type;
-  m.card1Count = r.card1Count;
-  m.card2Type = r.card2Type;
-  m.card2Count = r.card2Count;
-  m.card3Type = r.card3Type;
-  m.card3Count = r.card3Count;
-  m.moneyPercentage = r.moneyPercentage;
-  m.diamonds = r.diamonds;
-  return m;
-}
 
 TEST_F(LootboxCardPlanTest, CardsInOrderWithoutEmptyOrUnshowableItems) {
   ownSpaceships({0, 1, 2});
@@ -59,8 +44,9 @@ TEST_F(LootboxCardPlanTest, CardsInOrderWithoutEmptyOrUnshowableItems) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    const LootboxModel box = store(c.box);
     engine::LogCapture log;
-    EXPECT_EQ(LootboxCardPlan::plan(model(c.box)), c.cards);
+    EXPECT_EQ(LootboxCardPlan::plan(box), c.cards);
     if (c.logged) {
       EXPECT_TRUE(log.contains(c.logged));
     }
@@ -68,8 +54,9 @@ TEST_F(LootboxCardPlanTest, CardsInOrderWithoutEmptyOrUnshowableItems) {
 }
 
 TEST_F(LootboxCardPlanTest, SpaceshipTypeWithoutTemplateIsSkipped) {
+  const LootboxModel box = store(spaceshipBox(1, 3));
   engine::LogCapture log;
-  EXPECT_TRUE(LootboxCardPlan::plan(model(spaceshipBox(1, 3))).empty());
+  EXPECT_TRUE(LootboxCardPlan::plan(box).empty());
   EXPECT_TRUE(log.contains("no template for spaceship type 3"));
 }
 
