@@ -128,9 +128,14 @@ TEST_F(PlanetLedgerTest, EveryAreasTransportersFollowTheirRoads) {
       const int id = m->unitModel->ID;
       const engine::Vec2 end = PlanetTransporterRoads::road(area, road).back();
       const engine::Vec2 slotAt = PlanetController::mineSlotPositions[static_cast<std::size_t>(id - 1)];
-      const float distance = std::hypot(end.x - slotAt.x, end.y - slotAt.y);
-      const float allowed = (id == 6 || id == 14) ? 400.0f : 200.0f;
-      EXPECT_LT(distance, allowed) << "road to mine " << id;
+      if (id == 6 || id == 14) {
+        // The table's two oddities: beside the mine rather than below it, but close.
+        EXPECT_LT(std::hypot(end.x - slotAt.x, end.y - slotAt.y), 200.0f) << "road to mine " << id;
+        continue;
+      }
+      EXPECT_LE(std::fabs(end.x - slotAt.x), 60.0f) << "road to mine " << id << " ends below it";
+      EXPECT_GE(slotAt.y - end.y, 130.0f) << "road to mine " << id;
+      EXPECT_LE(slotAt.y - end.y, 175.0f) << "road to mine " << id;
     }
   }
   EXPECT_EQ(PlanetTransporterRoads::pointCount(), 76);
