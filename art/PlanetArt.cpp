@@ -1,5 +1,6 @@
 #include "art/PlanetArt.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -305,7 +306,7 @@ void paintCarrier(Painter& p, bool bag) {
   }
 }
 
-// A cloud bank: overlapping puffs filling the picture.
+// A cloud bank: overlapping puffs filling the picture, every puff inside it so no edge is cut straight.
 void paintCloud(Painter& p, int seed) {
   const float W = w(p);
   const float H = h(p);
@@ -315,12 +316,16 @@ void paintCloud(Painter& p, int seed) {
     for (int r = 0; r < rows; ++r) {
       for (int c = 0; c < columns; ++c) {
         const float jitter = std::sin(static_cast<float>(seed * 7 + r * 5 + c * 3)) * 0.5f + 0.5f;
-        const float x = W * (0.12f + 0.76f * static_cast<float>(c) / (columns - 1)) + (jitter - 0.5f) * W * 0.06f;
-        const float y = H * (0.14f + 0.72f * static_cast<float>(r) / (rows - 1)) + (jitter - 0.5f) * H * 0.05f;
-        const float radius = std::min(W, H) * (0.16f + 0.06f * jitter);
-        p.fillCircle({x, y - (pass == 0 ? radius * 0.12f : 0.0f)}, radius, pass == 0 ? kCloudShade : kCloud);
+        const float radius = std::min(W, H) * (0.14f + 0.05f * jitter);
+        const float x = radius + (W - 2.0f * radius) * static_cast<float>(c) / (columns - 1);
+        const float y = radius + (H - 2.0f * radius) * static_cast<float>(r) / (rows - 1);
+        p.fillCircle({x, y - (pass == 0 ? radius * 0.12f : 0.0f)}, radius - (pass == 0 ? 0.0f : 2.0f),
+                     pass == 0 ? kCloudShade : kCloud);
       }
     }
+    // The middle filled solid, so the bank reads as one cloud.
+    const float inset = std::min(W, H) * 0.16f;
+    if (pass == 1) p.fillRoundedRect({inset, inset, W - 2 * inset, H - 2 * inset}, inset, kCloud);
   }
 }
 
