@@ -116,8 +116,9 @@ void paintCheck(Painter& p) {
   const float w = static_cast<float>(p.width());
   p.fillCircle({w / 2, w / 2}, w / 2 - 2, kGreenDark);
   p.fillCircle({w / 2, w / 2}, w / 2 - 7, kGreen);
-  p.strokePolyline(std::array<Vec2, 3>{Vec2{w * 0.27f, w * 0.52f}, Vec2{w * 0.44f, w * 0.34f}, Vec2{w * 0.74f, w * 0.68f}},
-                   w * 0.1f, kWhite);
+  p.strokePolyline(
+      std::array<Vec2, 3>{Vec2{w * 0.27f, w * 0.52f}, Vec2{w * 0.44f, w * 0.34f}, Vec2{w * 0.74f, w * 0.68f}}, w * 0.1f,
+      kWhite);
 }
 
 void paintChest(Painter& p) {
@@ -184,8 +185,9 @@ void registerPlanetPopUpArt() {
   engine::ArtRegistry::add(SELECTOR_MARKER, PictureFormat::sliced(64, 64, 24), paintSelectorMarker);
   engine::ArtRegistry::add(BAR, PictureFormat::sliced(64, 40, 16), paintBar);
   engine::ArtRegistry::add(BAR_FILL, PictureFormat{256, 32}, [](Painter& p) { paintBarFill(p, kGreen, kGreenDark); });
-  engine::ArtRegistry::add(BAR_PREVIEW, PictureFormat{256, 32},
-                           [](Painter& p) { paintBarFill(p, Color::rgba8(160, 226, 160), Color::rgba8(120, 190, 120)); });
+  engine::ArtRegistry::add(BAR_PREVIEW, PictureFormat{256, 32}, [](Painter& p) {
+    paintBarFill(p, Color::rgba8(160, 226, 160), Color::rgba8(120, 190, 120));
+  });
   engine::ArtRegistry::add(SPEED, PictureFormat{128, 128}, paintSpeed);
   engine::ArtRegistry::add(CHECK, PictureFormat{128, 128}, paintCheck);
   engine::ArtRegistry::add(CHEST, PictureFormat{256, 200}, paintChest);

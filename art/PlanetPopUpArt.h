@@ -37,10 +37,14 @@ inline constexpr engine::Color INK = engine::Color::rgba8(43, 58, 66);
 // The header picture of a unit type (the mine's for an unknown type).
 inline const char* unitIcon(std::uint8_t unitType) {
   switch (unitType) {
-    case 1: return UNIT_ICON_COLLECTOR;
-    case 2: return UNIT_ICON_GENERATOR;
-    case 3: return UNIT_ICON_BOSS;
-    default: return UNIT_ICON_MINE;
+    case 1:
+      return UNIT_ICON_COLLECTOR;
+    case 2:
+      return UNIT_ICON_GENERATOR;
+    case 3:
+      return UNIT_ICON_BOSS;
+    default:
+      return UNIT_ICON_MINE;
   }
 }
 }  // namespace planetpopupart

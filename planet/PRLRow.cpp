@@ -20,13 +20,8 @@ struct ResearchRow {
   int requiredWorkstations;
 };
 
-constexpr std::array<ResearchRow, ResearchStore::TOTAL_RESEARCH_COUNT> kRows{{{"1", 1},
-                                                                             {"2", 2},
-                                                                             {"3", 3},
-                                                                             {"4, 5", 4},
-                                                                             {"6, 7, 8", 6},
-                                                                             {"9, 10, 11", 9},
-                                                                             {"12, 13, 14, 15", 12}}};
+constexpr std::array<ResearchRow, ResearchStore::TOTAL_RESEARCH_COUNT> kRows{
+    {{"1", 1}, {"2", 2}, {"3", 3}, {"4, 5", 4}, {"6, 7, 8", 6}, {"9, 10, 11", 9}, {"12, 13, 14, 15", 12}}};
 
 const ResearchRow* rowOf(int rowNumber) {
   if (rowNumber < 1 || rowNumber > static_cast<int>(kRows.size())) return nullptr;

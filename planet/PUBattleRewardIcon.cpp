@@ -40,7 +40,8 @@ void PUBattleRewardIcon::showReward(int rewardType) {
 void PUBattleRewardIcon::update(float deltaTime) {
   if (!bobbing_) return;
   lerpTime_ += deltaTime / ANIMATION_DURATION;
-  engine::RectTransform::of(gameObject()).setAnchoredPosition(engine::Vec2::lerp(startPosition_, endPosition_, std::min(lerpTime_, 1.0f)));
+  engine::RectTransform::of(gameObject())
+      .setAnchoredPosition(engine::Vec2::lerp(startPosition_, endPosition_, std::min(lerpTime_, 1.0f)));
   if (lerpTime_ > 1.0f) {
     lerpTime_ = 0.0f;
     std::swap(startPosition_, endPosition_);

@@ -115,8 +115,7 @@ void buildUpgradeSide(GameObject& root, PopUpPlanetUnit& popUp) {
   popUp.leftSecondBoxIncreaseText = handleOf(second.increase);
 
   // The selector: four labels over a track, the marker behind the chosen one.
-  engine::Button* sliderButton =
-      L::button(root, "Slider", planetpopupart::SELECTOR, kWhite, 145, 310, 440, 60);
+  engine::Button* sliderButton = L::button(root, "Slider", planetpopupart::SELECTOR, kWhite, 145, 310, 440, 60);
   sliderButton->setTransition(engine::Button::Transition::None);
   GameObject& slider = sliderButton->gameObject();
   popUp.slider = slider.handle();
@@ -179,8 +178,8 @@ void buildBattleSide(GameObject& root, PopUpPlanetUnit& popUp) {
   constexpr float height = 780.0f - top;
   GameObject* fight = L::node(root, "Fight", 0, top, 730, height);
   popUp.fight = fight->handle();
-  popUp.rightBattleLabelText =
-      handleOf(L::text(*fight, "RightBattleLabelText", 30, 0, 420, 36, 28, kInk, TextAnchor::MiddleLeft, FontFace::Bold));
+  popUp.rightBattleLabelText = handleOf(
+      L::text(*fight, "RightBattleLabelText", 30, 0, 420, 36, 28, kInk, TextAnchor::MiddleLeft, FontFace::Bold));
   L::image(*fight, "StrengthIcon", counterart::STRENGTH, 540, 0, 36, 36);
   popUp.rightStrengthText =
       handleOf(L::text(*fight, "RightStrengthText", 580, 0, 120, 36, 28, kInk, TextAnchor::MiddleLeft, FontFace::Bold));
@@ -188,8 +187,8 @@ void buildBattleSide(GameObject& root, PopUpPlanetUnit& popUp) {
   GameObject* bar = barWithFill(*fight, "RightBar", 30, 44, 240, 34);
   popUp.rightBar = bar->handle();
   popUp.rightBarStatus = handleOf(L::fill(*bar, "RightBarStatus", planetpopupart::BAR_FILL, 4));
-  popUp.rightBarStatusText = handleOf(L::text(*bar, "RightBarStatusText", 0, 0, 240, 34, 22, kWhite,
-                                              TextAnchor::MiddleCenter, FontFace::Bold));
+  popUp.rightBarStatusText = handleOf(
+      L::text(*bar, "RightBarStatusText", 0, 0, 240, 34, 22, kWhite, TextAnchor::MiddleCenter, FontFace::Bold));
 
   // Without the bar (no battle won yet) the reward row moves up into its place.
   engine::Image* icon = L::image(*fight, "RightIcon", widgetart::COIN, 30, 73, 46, 46);
@@ -199,16 +198,17 @@ void buildBattleSide(GameObject& root, PopUpPlanetUnit& popUp) {
   rewardIcon->moneyHeight = 42.0f;
   rewardIcon->speedHeight = 46.0f;
   popUp.rightIcon = handleOf(rewardIcon);
-  popUp.rightIncreaseText =
-      handleOf(L::text(*fight, "RightIncreaseText", 86, 88, 614, 40, 28, kGreenText, TextAnchor::MiddleLeft, FontFace::Bold));
+  popUp.rightIncreaseText = handleOf(
+      L::text(*fight, "RightIncreaseText", 86, 88, 614, 40, 28, kGreenText, TextAnchor::MiddleLeft, FontFace::Bold));
   popUp.rightBattleCompleteText = handleOf(L::text(*fight, "RightBattleCompleteText", 290, 44, 410, 34, 28, kGreenText,
                                                    TextAnchor::MiddleLeft, FontFace::Bold));
 
-  engine::Button* button = L::button(*fight, "FightButton", popupart::BUTTON, Color::rgba8(214, 84, 60), 195, 177, 340, 92);
+  engine::Button* button =
+      L::button(*fight, "FightButton", popupart::BUTTON, Color::rgba8(214, 84, 60), 195, 177, 340, 92);
   popUp.fightButton = handleOf(button);
   L::image(button->gameObject(), "Swords", menuart::SWORDS, 30, 18, 56, 56);
-  popUp.fightButtonLabelText = handleOf(L::text(button->gameObject(), "Label", 90, 8, 230, 76, 34, kWhite,
-                                                TextAnchor::MiddleCenter, FontFace::Bold));
+  popUp.fightButtonLabelText = handleOf(
+      L::text(button->gameObject(), "Label", 90, 8, 230, 76, 34, kWhite, TextAnchor::MiddleCenter, FontFace::Bold));
   addShadow(*popUp.fightButtonLabelText.get());
   popUp.subscribe(button->onClick(), [p = &popUp] { p->onFightButtonClicked(); });
   engine::Image* complete = L::image(*fight, "FightCompleteIndicator", planetpopupart::CHECK, 320, 178, 90, 90);
@@ -216,7 +216,8 @@ void buildBattleSide(GameObject& root, PopUpPlanetUnit& popUp) {
 
   GameObject* placeholder = L::node(root, "FightPlaceholder", 0, top, 730, height);
   popUp.fightPlaceholder = placeholder->handle();
-  engine::Text* text = L::text(*placeholder, "FightPlaceholderText", 40, 160, 650, 120, 28, kInk, TextAnchor::MiddleCenter);
+  engine::Text* text =
+      L::text(*placeholder, "FightPlaceholderText", 40, 160, 650, 120, 28, kInk, TextAnchor::MiddleCenter);
   text->setHorizontalOverflow(engine::Text::HorizontalOverflow::Wrap);
   popUp.fightPlaceholderText = handleOf(text);
 }
@@ -237,17 +238,19 @@ GameObject* buildIdleCashPopUp(engine::Scene& scene, GameObject* parent) {
   engine::RectTransform::of(*root).stretchToParent();
   auto* popUp = root->addComponent<PopUpIdleCash>();
   L::image(*root, "Chest", planetpopupart::CHEST, 255, 24, 220, 172);
-  engine::Text* money = L::text(*root, "MoneyValueText", 30, 206, 670, 84, 66, kGold, TextAnchor::MiddleCenter, FontFace::Bold);
+  engine::Text* money =
+      L::text(*root, "MoneyValueText", 30, 206, 670, 84, 66, kGold, TextAnchor::MiddleCenter, FontFace::Bold);
   addShadow(*money);
   popUp->moneyValueText = handleOf(money);
   L::image(*root, "Clock", planetpopupart::CLOCK, 30, 300, 44, 44)->gameObject().setActive(false);
-  popUp->idleDurationText =
-      handleOf(L::text(*root, "IdleDurationText", 30, 296, 670, 50, 32, kInk, TextAnchor::MiddleCenter, FontFace::Bold));
+  popUp->idleDurationText = handleOf(
+      L::text(*root, "IdleDurationText", 30, 296, 670, 50, 32, kInk, TextAnchor::MiddleCenter, FontFace::Bold));
   engine::Text* description = L::text(*root, "DescriptionText", 50, 360, 630, 150, 30, kInk, TextAnchor::MiddleCenter);
   description->setHorizontalOverflow(engine::Text::HorizontalOverflow::Wrap);
   popUp->descriptionText = handleOf(description);
   engine::Button* collect = L::button(*root, "CollectButton", popupart::BUTTON, kGreenButton, 215, 578, 300, 96);
-  engine::Text* label = L::text(collect->gameObject(), "Label", 10, 6, 280, 84, 38, kWhite, TextAnchor::MiddleCenter, FontFace::Bold);
+  engine::Text* label =
+      L::text(collect->gameObject(), "Label", 10, 6, 280, 84, 38, kWhite, TextAnchor::MiddleCenter, FontFace::Bold);
   addShadow(*label);
   popUp->buttonLabelText = handleOf(label);
   popUp->subscribe(collect->onClick(), [popUp] { popUp->onOkClicked(); });
@@ -273,14 +276,17 @@ GameObject* buildResearchRow(engine::Scene& scene, GameObject* parent) {
   engine::Image* background = L::image(*root, "Background", planetpopupart::BOX, 0, 4, width, PRLRow::HEIGHT - 8, true);
   background->setColor(kBoxTint);
   row->background = handleOf(background);
-  row->titleText = handleOf(L::text(*root, "TitleText", 20, 10, width - 40, 40, 26, kInk, TextAnchor::MiddleLeft, FontFace::Bold));
+  row->titleText =
+      handleOf(L::text(*root, "TitleText", 20, 10, width - 40, 40, 26, kInk, TextAnchor::MiddleLeft, FontFace::Bold));
   // Shown only while the button is hidden, so it takes the whole width.
-  row->descriptionText = handleOf(L::text(*root, "DescriptionText", 20, 56, width - 40, 44, 24, kInk, TextAnchor::MiddleLeft));
+  row->descriptionText =
+      handleOf(L::text(*root, "DescriptionText", 20, 56, width - 40, 44, 24, kInk, TextAnchor::MiddleLeft));
   engine::Button* button = L::button(*root, "Button", popupart::BUTTON, kTeal, 470, 50, 180, 62);
   row->button = handleOf(button);
   row->buttonImage = handleOf(button->gameObject().getComponent<engine::Image>());
   L::image(button->gameObject(), "Coin", widgetart::COIN, 14, 15, 32, 32);
-  engine::Text* amount = L::text(button->gameObject(), "AmountText", 50, 6, 120, 50, 28, kWhite, TextAnchor::MiddleCenter, FontFace::Bold);
+  engine::Text* amount =
+      L::text(button->gameObject(), "AmountText", 50, 6, 120, 50, 28, kWhite, TextAnchor::MiddleCenter, FontFace::Bold);
   addShadow(*amount);
   row->amountText = handleOf(amount);
   row->subscribe(button->onClick(), [row] { row->onButtonClicked(); });
@@ -309,7 +315,8 @@ GameObject* buildResearchPopUp(engine::Scene& scene, GameObject* parent) {
   scroll->setContent(&rect);
   scroll->setHorizontal(false);
   popUp->content = content->handle();
-  engine::Text* complete = L::text(*root, "CompleteText", 40, 300, 650, 120, 32, kInk, TextAnchor::MiddleCenter, FontFace::Bold);
+  engine::Text* complete =
+      L::text(*root, "CompleteText", 40, 300, 650, 120, 32, kInk, TextAnchor::MiddleCenter, FontFace::Bold);
   complete->setHorizontalOverflow(engine::Text::HorizontalOverflow::Wrap);
   popUp->completeText = handleOf(complete);
   return root;
@@ -331,7 +338,8 @@ GameObject* buildUpgradeButton(engine::Scene& scene, GameObject* parent) {
   engine::Text* labelText = L::text(*label, "LabelText", 8, 0, 134, 30, 20, Color::rgba8(200, 226, 240),
                                     TextAnchor::MiddleCenter, FontFace::Bold);
   button->labelText = handleOf(labelText);
-  engine::Text* level = L::text(*root, "LevelText", 8, 36, 134, 42, 36, kWhite, TextAnchor::MiddleCenter, FontFace::Bold);
+  engine::Text* level =
+      L::text(*root, "LevelText", 8, 36, 134, 42, 36, kWhite, TextAnchor::MiddleCenter, FontFace::Bold);
   addShadow(*level);
   button->levelText = handleOf(level);
 
@@ -411,7 +419,8 @@ GoalParts buildGoal(engine::Scene& scene, GameObject* parent, const char* name, 
   engine::Image* panel = L::image(*root, "Goal", planetpopupart::GOAL_PANEL, 0, 0, width, height, true);
   parts.goal = &panel->gameObject();
   GameObject* textArea = L::node(*parts.goal, "TextArea", 16, 12, width - 32, height - 64);
-  parts.goalText = L::text(*textArea, "GoalText", 0, 0, width - 32, height - 64, 24, kWhite, TextAnchor::MiddleCenter, FontFace::Bold);
+  parts.goalText = L::text(*textArea, "GoalText", 0, 0, width - 32, height - 64, 24, kWhite, TextAnchor::MiddleCenter,
+                           FontFace::Bold);
   auto& textRect = parts.goalText->rectTransform();
   textRect.setAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
   textRect.setPivot({0.5f, 1.0f});

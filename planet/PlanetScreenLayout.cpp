@@ -45,9 +45,9 @@ engine::Image* PlanetScreenLayout::image(engine::GameObject& parent, std::string
   return picture;
 }
 
-engine::Text* PlanetScreenLayout::text(engine::GameObject& parent, std::string_view name, float x, float y,
-                                       float width, float height, int fontSize, engine::Color color,
-                                       engine::TextAnchor alignment, engine::FontFace face) {
+engine::Text* PlanetScreenLayout::text(engine::GameObject& parent, std::string_view name, float x, float y, float width,
+                                       float height, int fontSize, engine::Color color, engine::TextAnchor alignment,
+                                       engine::FontFace face) {
   engine::GameObject* object = node(parent, name, x, y, width, height);
   auto* label = object->addComponent<engine::Text>();
   label->setFontSize(fontSize);

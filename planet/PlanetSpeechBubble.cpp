@@ -34,7 +34,8 @@ void PlanetSpeechBubble::onDisable() { animate_ = false; }
 void PlanetSpeechBubble::update(float deltaTime) {
   if (!animate_) return;
   lerpTime_ += deltaTime / PULSE_DURATION;
-  engine::RectTransform::of(gameObject()).setLocalScale(engine::Vec2::lerp(startScale_, endScale_, std::min(lerpTime_, 1.0f)));
+  engine::RectTransform::of(gameObject())
+      .setLocalScale(engine::Vec2::lerp(startScale_, endScale_, std::min(lerpTime_, 1.0f)));
   if (lerpTime_ > 1.0f) {
     lerpTime_ = 0.0f;
     std::swap(startScale_, endScale_);

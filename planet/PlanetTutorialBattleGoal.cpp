@@ -31,7 +31,8 @@ void PlanetTutorialBattleGoal::onCampaignBattleWon(std::uint16_t campaignLevel) 
   if (engine::Text* text = barStatusText.get())
     text->setText(TextFormat::format("{0} / {1}", campaignLevel, GOAL_CAMPAIGN_LEVEL));
   if (SpritePart* part = barStatus.get())
-    part->showPart({0.0f, 0.0f, std::min(1.0f, campaignLevel * 0.25f) * barStatusFullSize_.x, barStatusFullSize_.y}, true);
+    part->showPart({0.0f, 0.0f, std::min(1.0f, campaignLevel * 0.25f) * barStatusFullSize_.x, barStatusFullSize_.y},
+                   true);
   if (campaignLevel >= GOAL_CAMPAIGN_LEVEL) gameObject().destroy();
 }
 

@@ -24,7 +24,8 @@ std::string highlighted(std::string_view key) { return "<color=#febc2aff>" + tr(
 
 void PlanetTutorialMineGoal::start() {
   if (engine::Text* text = goalText.get())
-    text->setText(TextFormat::format(tr("battle_menu_tutorial_mine_goal"), highlighted("battle_menu_tutorial_mine_goal_level"),
+    text->setText(TextFormat::format(tr("battle_menu_tutorial_mine_goal"),
+                                     highlighted("battle_menu_tutorial_mine_goal_level"),
                                      highlighted("battle_menu_tutorial_mine_goal_mine")) +
                   "\n" + tr("battle_menu_tutorial_mine_goal_2_row"));
   if (SpritePart* part = barStatus.get()) barStatusFullSize_ = part->fullsize();
@@ -54,8 +55,7 @@ void PlanetTutorialMineGoal::setGoalTextBelowBar() {
   engine::Text* text = goalText.get();
   if (!text) return;
   auto& rect = text->rectTransform();
-  if (rect.anchoredPosition().y == 0.0f)
-    rect.setAnchoredPosition({rect.anchoredPosition().x, -TEXT_SHIFT_WITHOUT_BAR});
+  if (rect.anchoredPosition().y == 0.0f) rect.setAnchoredPosition({rect.anchoredPosition().x, -TEXT_SHIFT_WITHOUT_BAR});
 }
 
 void PlanetTutorialMineGoal::onIntroductionStateChanged(int state) {
@@ -66,11 +66,13 @@ void PlanetTutorialMineGoal::onIntroductionStateChanged(int state) {
   engine::Text* text = goalText.get();
   if (state == GameConstants::INTROSTATE__9__MINE_REACH_LEVEL_10) {
     popUpClosedSubscription_.reset();
-    if (text) text->setText(tr("battle_menu_tutorial_mine_goal_2") + highlighted("battle_menu_tutorial_mine_goal_2_spaceship"));
+    if (text)
+      text->setText(tr("battle_menu_tutorial_mine_goal_2") + highlighted("battle_menu_tutorial_mine_goal_2_spaceship"));
     setGoalTextBelowBar();
   } else if (state == GameConstants::INTROSTATE__10__SPACESHIP_PURCHASED_FIRST) {
     popUpClosedSubscription_.reset();
-    if (text) text->setText(tr("battle_menu_tutorial_mine_goal_3") + highlighted("battle_menu_tutorial_mine_goal_3_campaign"));
+    if (text)
+      text->setText(tr("battle_menu_tutorial_mine_goal_3") + highlighted("battle_menu_tutorial_mine_goal_3_campaign"));
     setGoalTextBelowBar();
   } else if (state > GameConstants::INTROSTATE__10__SPACESHIP_PURCHASED_FIRST) {
     gameObject().destroy();

@@ -93,7 +93,8 @@ std::vector<CurrencyModel> PlanetUpgradeButton::calculateArrowUpgradeCostSteps(c
   if (level >= maxLevel) return costs;
   costs.push_back(upgradeCost);
   for (int levels : {SECOND_ARROW_LEVELS, THIRD_ARROW_LEVELS})
-    if (level + levels <= maxLevel) costs.push_back(UnitUpgradeCalculator::sumPrices(unitModel, upgradeCost, level, levels));
+    if (level + levels <= maxLevel)
+      costs.push_back(UnitUpgradeCalculator::sumPrices(unitModel, upgradeCost, level, levels));
   return costs;
 }
 
@@ -103,7 +104,8 @@ void PlanetUpgradeButton::onMoneyChanged(const CurrencyModel& money) {
     return;
   }
   int affordable = 0;
-  while (affordable < static_cast<int>(arrowUpgradeCosts_.size()) && !arrowUpgradeCosts_[affordable].isHigherThan(money))
+  while (affordable < static_cast<int>(arrowUpgradeCosts_.size()) &&
+         !arrowUpgradeCosts_[affordable].isHigherThan(money))
     ++affordable;
   showArrows(affordable);
 }

@@ -88,9 +88,11 @@ void PopUpIdleCash::onDestroy() {
 std::string PopUpIdleCash::generateIdleDurationString(std::uint32_t s) {
   if (s < 60) return TextFormat::format(tr("popup_idlecash_duration_seconds"), s);
   const std::uint32_t m = floorDivide(s, 60.0f);
-  if (m < 60) return durationText(m, s - 60 * m, "popup_idlecash_duration_minutes", "popup_idlecash_duration_minutes_short");
+  if (m < 60)
+    return durationText(m, s - 60 * m, "popup_idlecash_duration_minutes", "popup_idlecash_duration_minutes_short");
   const std::uint32_t h = floorDivide(m, 60.0f);
-  if (h < 24) return durationText(h, m - 60 * h, "popup_idlecash_duration_hours", "popup_idlecash_duration_hours_short");
+  if (h < 24)
+    return durationText(h, m - 60 * h, "popup_idlecash_duration_hours", "popup_idlecash_duration_hours_short");
   const std::uint32_t d = floorDivide(h, 24.0f);
   return durationText(d, h - 24 * d, "popup_idlecash_duration_days", "popup_idlecash_duration_days_short");
 }

@@ -73,7 +73,8 @@ void PopUpPlanetResearchLaboratory::start() {
 
 void PopUpPlanetResearchLaboratory::onDestroy() {
   moneySubscription_.reset();
-  if (PopUpController* host = popUpController_.get()) PlanetScreenLayout::restoreTitle(host->headText, hostTitleFontSize_);
+  if (PopUpController* host = popUpController_.get())
+    PlanetScreenLayout::restoreTitle(host->headText, hostTitleFontSize_);
 }
 
 void PopUpPlanetResearchLaboratory::showStatusInHeader() {
@@ -82,9 +83,10 @@ void PopUpPlanetResearchLaboratory::showStatusInHeader() {
   if (engine::Text* text = barInfoText.get())
     text->setText(TextFormat::format(tr("popup_researchlaboratory_header_bar_text"), done, total));
   if (SpritePart* part = barStatus.get())
-    part->showPart({0.0f, 0.0f, total > 0 ? barStatusFullSize_.x * static_cast<float>(done) / static_cast<float>(total) : 0.0f,
-                    barStatusFullSize_.y},
-                   true);
+    part->showPart(
+        {0.0f, 0.0f, total > 0 ? barStatusFullSize_.x * static_cast<float>(done) / static_cast<float>(total) : 0.0f,
+         barStatusFullSize_.y},
+        true);
 }
 
 void PopUpPlanetResearchLaboratory::showCompleteWhenEmpty() {

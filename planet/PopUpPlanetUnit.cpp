@@ -148,7 +148,8 @@ void PopUpPlanetUnit::start() {
 
 void PopUpPlanetUnit::onDestroy() {
   moneySubscription_.reset();
-  if (PopUpController* host = popUpController_.get()) PlanetScreenLayout::restoreTitle(host->headText, hostTitleFontSize_);
+  if (PopUpController* host = popUpController_.get())
+    PlanetScreenLayout::restoreTitle(host->headText, hostTitleFontSize_);
 }
 
 void PopUpPlanetUnit::setupTexts() {
@@ -174,7 +175,8 @@ void PopUpPlanetUnit::setupBattleSection() {
   setShown(fightPlaceholder, false);
 
   const int type = unitModel->UnitType;
-  const bool areaUnitType = type == GameConstants::UNIT_TYPE_MATERIAL_COLLECTOR || type == GameConstants::UNIT_TYPE_BOSS;
+  const bool areaUnitType =
+      type == GameConstants::UNIT_TYPE_MATERIAL_COLLECTOR || type == GameConstants::UNIT_TYPE_BOSS;
   // The map's unlocked area follows the campaign level; the second area
   // opens the collector's and the boss's battles.
   const int campaignLevel = gameController_ ? gameController_->getCampaignLevel() : 0;
@@ -204,7 +206,8 @@ void PopUpPlanetUnit::setupBattleSection() {
     if (engine::Text* text = rightIncreaseText.get()) moveUp(&text->gameObject(), kRewardTextShiftWithoutBar);
     if (PUBattleRewardIcon* icon = rightIcon.get()) moveUp(&icon->gameObject(), kRewardIconShiftWithoutBar);
   }
-  setText(rightStrengthText, std::to_string(SpaceshipStore::getTotalStrengthFromBattle(hasBattle_ ? &battleModel_ : nullptr)));
+  setText(rightStrengthText,
+          std::to_string(SpaceshipStore::getTotalStrengthFromBattle(hasBattle_ ? &battleModel_ : nullptr)));
 
   if (played < rewardCount) {
     setShown(rightBattleCompleteText, false);
@@ -274,7 +277,8 @@ void PopUpPlanetUnit::setupUpgradeStep() {
   } else {
     count = UnitUpgradeCalculator::maxAffordableCount(*unitModel, currentLevelUpgradeCost_, L, money);
     setText(upgradeButtonLabelText,
-            TextFormat::format(buttonLabel, TextFormat::format(tr("battle_menu_unit_popup_upgrade_max_button_label"), count)));
+            TextFormat::format(buttonLabel,
+                               TextFormat::format(tr("battle_menu_unit_popup_upgrade_max_button_label"), count)));
   }
   calculatedUpgradeCount_ = count;
   calculatedUpgradeAmount_ = UnitUpgradeCalculator::sumPrices(*unitModel, currentLevelUpgradeCost_, L, count);
@@ -316,7 +320,8 @@ void PopUpPlanetUnit::showStatus() {
   const int type = unitModel->UnitType;
 
   if (PopUpController* host = popUpController_.get()) {
-    const std::string title = TextFormat::format(tr("battle_menu_unit_popup_title_" + std::to_string(type)), unitModel->ID);
+    const std::string title =
+        TextFormat::format(tr("battle_menu_unit_popup_title_" + std::to_string(type)), unitModel->ID);
     PlanetScreenLayout::fitTitle(host->headText,
                                  title + " - " + kHighlightOpen +
                                      TextFormat::format("{0} {1}", tr("battle_menu_unit_popup_title_level"), L) +
@@ -330,7 +335,8 @@ void PopUpPlanetUnit::showStatus() {
     nextUpgradeMilestone_ = milestones_[static_cast<std::size_t>(next)];
     const int previous = next > 0 ? milestones_[static_cast<std::size_t>(next - 1)] : 0;
     const float span = static_cast<float>(nextUpgradeMilestone_ - previous);
-    showBarPart(barPreviewStatus, barStatusFullSize_, static_cast<float>(std::min(L - previous + n, nextUpgradeMilestone_ - previous)) / span);
+    showBarPart(barPreviewStatus, barStatusFullSize_,
+                static_cast<float>(std::min(L - previous + n, nextUpgradeMilestone_ - previous)) / span);
     showBarPart(barStatus, barStatusFullSize_, static_cast<float>(L - previous) / span);
     setText(barInfoText, TextFormat::format(tr("battle_menu_unit_popup_bar_info_text"), nextUpgradeMilestone_));
     setText(barRewardCountText, "+ " + CurrencyModel(UnitStore::getMilestoneScrewReward(next), 0).ToString());
@@ -348,7 +354,8 @@ void PopUpPlanetUnit::showStatus() {
   setText(leftFirstBoxValueText, firstAttribute_.multiply(firstFactor).ToString());
   // The speed a unit runs at is its second attribute plus the won bonus in
   // percent points, so that is the figure shown.
-  const CurrencyModel shownSecond = generator ? secondAttribute_.multiply(secondFactor) : secondAttribute_.add(secondBonus);
+  const CurrencyModel shownSecond =
+      generator ? secondAttribute_.multiply(secondFactor) : secondAttribute_.add(secondBonus);
   setText(leftSecondBoxValueText, TextFormat::format("{0}%", shownSecond.ToString()));
 
   if (L < M) {
@@ -380,7 +387,8 @@ void PopUpPlanetUnit::showStatus() {
 
 void PopUpPlanetUnit::handleUpgradeButtonVisibility(const CurrencyModel& money) {
   if (!amountComputed_) return;
-  const bool affordable = !calculatedUpgradeAmount_.isHigherThan(money) && level() + calculatedUpgradeCount_ <= maxLevel();
+  const bool affordable =
+      !calculatedUpgradeAmount_.isHigherThan(money) && level() + calculatedUpgradeCount_ <= maxLevel();
   upgradeButtonActive_ = affordable;
   if (engine::Button* button = upgradeButton.get())
     button->setTransition(affordable ? engine::Button::Transition::ColorTint : engine::Button::Transition::None);
@@ -451,10 +459,11 @@ void PopUpPlanetUnit::onUpgradeButtonClicked() {
 
   if (PlanetUpgradeButton* button = sourceUpgradeButton.get()) button->onUpgrade(currentLevelUpgradeCost_);
   game->decreaseMoney(calculatedUpgradeAmount_);
-  engine::Log::info(TextFormat::format("unit pop-up: unit {0} of type {1} upgraded by {2} to level {3} for {4}; wallet {5}",
-                                       unitModel->ID, unitModel->UnitType, n, unitModel->Level,
-                                       calculatedUpgradeAmount_.ToString(), game->getMoney().ToString()));
-  if (unitModel->UnitType == GameConstants::UNIT_TYPE_MATERIAL_COLLECTOR || unitModel->UnitType == GameConstants::UNIT_TYPE_BOSS)
+  engine::Log::info(TextFormat::format(
+      "unit pop-up: unit {0} of type {1} upgraded by {2} to level {3} for {4}; wallet {5}", unitModel->ID,
+      unitModel->UnitType, n, unitModel->Level, calculatedUpgradeAmount_.ToString(), game->getMoney().ToString()));
+  if (unitModel->UnitType == GameConstants::UNIT_TYPE_MATERIAL_COLLECTOR ||
+      unitModel->UnitType == GameConstants::UNIT_TYPE_BOSS)
     game->needsToCalculateIdleCash();
   setupUpgradeStep();
 }

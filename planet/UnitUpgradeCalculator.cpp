@@ -9,10 +9,14 @@ namespace game {
 
 int UnitUpgradeCalculator::fixedCount(int sliderStatus) {
   switch (sliderStatus) {
-    case SLIDER_X1: return 1;
-    case SLIDER_X10: return 10;
-    case SLIDER_X100: return 100;
-    default: return 0;
+    case SLIDER_X1:
+      return 1;
+    case SLIDER_X10:
+      return 10;
+    case SLIDER_X100:
+      return 100;
+    default:
+      return 0;
   }
 }
 
@@ -30,8 +34,8 @@ CurrencyModel UnitUpgradeCalculator::sumPrices(const UnitModel& unit, const Curr
 }
 
 UnitUpgradeCalculator::Walk UnitUpgradeCalculator::walkWhileAffordable(const UnitModel& unit,
-                                                                        const CurrencyModel& price, int level,
-                                                                        const CurrencyModel& money) {
+                                                                       const CurrencyModel& price, int level,
+                                                                       const CurrencyModel& money) {
   const int maxLevel = UnitStore::getMaxLevel(unit);
   Walk walk{1, price};
   CurrencyModel current = price;

@@ -43,7 +43,8 @@ constexpr Screen kScreens[] = {{1920, ""}, {2340, "-wide"}};
 bool within(const engine::Rect& inner, const engine::Rect& outer) {
   constexpr float slack = 0.5f;
   return inner.x >= outer.x - slack && inner.y >= outer.y - slack &&
-         inner.x + inner.width <= outer.x + outer.width + slack && inner.y + inner.height <= outer.y + outer.height + slack;
+         inner.x + inner.width <= outer.x + outer.width + slack &&
+         inner.y + inner.height <= outer.y + outer.height + slack;
 }
 
 // Texts a scrolled list's window hides are left out.

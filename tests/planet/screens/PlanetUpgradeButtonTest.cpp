@@ -15,7 +15,8 @@ namespace {
 class PlanetUpgradeButtonTest : public PlanetScreensTest {
  protected:
   PlanetUpgradeButton* makeButton(UnitModel& unit) {
-    engine::GameObject* root = engine::Templates::instantiate(PlanetUpgradeButton::TEMPLATE_PATH, scene(), canvasObject);
+    engine::GameObject* root =
+        engine::Templates::instantiate(PlanetUpgradeButton::TEMPLATE_PATH, scene(), canvasObject);
     EXPECT_NE(root, nullptr);
     auto* button = root->getComponent<PlanetUpgradeButton>();
     button->initialize(unit, view);

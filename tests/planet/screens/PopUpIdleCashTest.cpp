@@ -24,16 +24,13 @@ TEST_P(IdleDurationTest, PicksTheTemplateAndItsParts) {
   EXPECT_EQ(PopUpIdleCash::generateIdleDurationString(GetParam().seconds), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seconds, IdleDurationTest,
-                         ::testing::Values(DurationCase{"S59", 59, "Away for 59 s"},
-                                           DurationCase{"S60", 60, "Away for 1 min"},
-                                           DurationCase{"S61", 61, "Away for 1 min 1 s"},
-                                           DurationCase{"S3600", 3600, "Away for 1 h"},
-                                           DurationCase{"S3660", 3660, "Away for 1 h 1 min"},
-                                           DurationCase{"Day", 86400, "Away for 1 d"},
-                                           DurationCase{"DayAndHour", 90000, "Away for 1 d 1 h"},
-                                           DurationCase{"Zero", 0, "Away for 0 s"}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Seconds, IdleDurationTest,
+    ::testing::Values(DurationCase{"S59", 59, "Away for 59 s"}, DurationCase{"S60", 60, "Away for 1 min"},
+                      DurationCase{"S61", 61, "Away for 1 min 1 s"}, DurationCase{"S3600", 3600, "Away for 1 h"},
+                      DurationCase{"S3660", 3660, "Away for 1 h 1 min"}, DurationCase{"Day", 86400, "Away for 1 d"},
+                      DurationCase{"DayAndHour", 90000, "Away for 1 d 1 h"}, DurationCase{"Zero", 0, "Away for 0 s"}),
+    [](const auto& info) { return info.param.name; });
 
 class PopUpIdleCashTest : public PlanetScreensTest {
  protected:
@@ -78,10 +75,18 @@ TEST_P(IdleCashClosingTest, CreditsTheMoneyExactlyOnce) {
   ASSERT_NE(popUp, nullptr);
   const CurrencyModel offered = popUp->money;
   switch (GetParam()) {
-    case Closing::Collect: popUp->onOkClicked(); break;
-    case Closing::Overlay: host->onOverlayClicked(); break;
-    case Closing::CloseButton: host->onCloseButtonClicked(); break;
-    case Closing::Replaced: host->showPopUp(GlobalConstants::POPUP_TYPE_SETTINGS); break;
+    case Closing::Collect:
+      popUp->onOkClicked();
+      break;
+    case Closing::Overlay:
+      host->onOverlayClicked();
+      break;
+    case Closing::CloseButton:
+      host->onCloseButtonClicked();
+      break;
+    case Closing::Replaced:
+      host->showPopUp(GlobalConstants::POPUP_TYPE_SETTINGS);
+      break;
   }
   // A second tap in the same frame must not pay again.
   popUp->onOkClicked();
@@ -91,7 +96,8 @@ TEST_P(IdleCashClosingTest, CreditsTheMoneyExactlyOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, IdleCashClosingTest,
-                         ::testing::Values(Closing::Collect, Closing::Overlay, Closing::CloseButton, Closing::Replaced));
+                         ::testing::Values(Closing::Collect, Closing::Overlay, Closing::CloseButton,
+                                           Closing::Replaced));
 
 TEST_F(PopUpIdleCashTest, OfferWhileOpenIsAddedToIt) {
   GameController* g = gameWith(CurrencyModel(0, 0));
@@ -124,15 +130,17 @@ TEST_F(PopUpIdleCashTest, CountsTheUpgradesTheMoneyMakesAffordable) {
   UnitModel& collector = *UnitStore::getMaterialCollectorModel();
   UnitModel& boss = *UnitStore::getBoss();
   const int before = (PopUpIdleCash::calculateUpgradeCount(collector, g->getMoney()) +
-                      PopUpIdleCash::calculateUpgradeCount(boss, g->getMoney()) + 1) / 2;
+                      PopUpIdleCash::calculateUpgradeCount(boss, g->getMoney()) + 1) /
+                     2;
   g->handleIdleCash(86400);
   stepFrame();
   PopUpIdleCash* popUp = openPopUp();
   const CurrencyModel paid = popUp->money;
   data.analytics.events.clear();
   popUp->onOkClicked();
-  const int after = (PopUpIdleCash::calculateUpgradeCount(collector, paid) +
-                     PopUpIdleCash::calculateUpgradeCount(boss, paid) + 1) / 2;
+  const int after =
+      (PopUpIdleCash::calculateUpgradeCount(collector, paid) + PopUpIdleCash::calculateUpgradeCount(boss, paid) + 1) /
+      2;
   ASSERT_GE(after - before, 1);
   ASSERT_EQ(data.analytics.events.size(), 1u);
   const auto& event = data.analytics.events[0];
@@ -168,14 +176,13 @@ TEST_P(UpgradeEventNameTest, BucketsByTheCountBefore) {
   EXPECT_STREQ(PopUpIdleCash::upgradesEventName(GetParam().before), GetParam().name);
 }
 
-INSTANTIATE_TEST_SUITE_P(Buckets, UpgradeEventNameTest,
-                         ::testing::Values(EventCase{1, "idlecash_upgrades_10"}, EventCase{10, "idlecash_upgrades_10"},
-                                           EventCase{11, "idlecash_upgrades_20"}, EventCase{50, "idlecash_upgrades_50"},
-                                           EventCase{75, "idlecash_upgrades_75"}, EventCase{100, "idlecash_upgrades_100"},
-                                           EventCase{125, "idlecash_upgrades_125"},
-                                           EventCase{150, "idlecash_upgrades_150"},
-                                           EventCase{200, "idlecash_upgrades_200"},
-                                           EventCase{201, "idlecash_upgrades_more"}));
+INSTANTIATE_TEST_SUITE_P(
+    Buckets, UpgradeEventNameTest,
+    ::testing::Values(EventCase{1, "idlecash_upgrades_10"}, EventCase{10, "idlecash_upgrades_10"},
+                      EventCase{11, "idlecash_upgrades_20"}, EventCase{50, "idlecash_upgrades_50"},
+                      EventCase{75, "idlecash_upgrades_75"}, EventCase{100, "idlecash_upgrades_100"},
+                      EventCase{125, "idlecash_upgrades_125"}, EventCase{150, "idlecash_upgrades_150"},
+                      EventCase{200, "idlecash_upgrades_200"}, EventCase{201, "idlecash_upgrades_more"}));
 
 }  // namespace
 }  // namespace game::testing

@@ -55,15 +55,15 @@ TEST_P(SelectorModeTest, SumsTheChosenLevels) {
   EXPECT_FLOAT_EQ(popUp->upgradeButtonImage->alpha(), c.affordable ? 1.0f : 140.0f / 255.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Modes, SelectorModeTest,
-    ::testing::Values(ModeCase{"X1Affordable", 0, 100, 1, 100, true}, ModeCase{"X1TooExpensive", 0, 99, 1, 100, false},
-                      ModeCase{"X10Affordable", 1, 2030, 10, 2030, true},
-                      ModeCase{"X10OneShort", 1, 2029, 10, 2030, false},
-                      ModeCase{"MaxFourLevels", 3, 499, 4, 499, true},
-                      ModeCase{"MaxOneUnitLessIsThree", 3, 498, 3, 347, true},
-                      ModeCase{"MaxBelowOneLevelShowsOne", 3, 10, 1, 100, false}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Modes, SelectorModeTest,
+                         ::testing::Values(ModeCase{"X1Affordable", 0, 100, 1, 100, true},
+                                           ModeCase{"X1TooExpensive", 0, 99, 1, 100, false},
+                                           ModeCase{"X10Affordable", 1, 2030, 10, 2030, true},
+                                           ModeCase{"X10OneShort", 1, 2029, 10, 2030, false},
+                                           ModeCase{"MaxFourLevels", 3, 499, 4, 499, true},
+                                           ModeCase{"MaxOneUnitLessIsThree", 3, 498, 3, 347, true},
+                                           ModeCase{"MaxBelowOneLevelShowsOne", 3, 10, 1, 100, false}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(PopUpPlanetUnitTest, X100SumsAHundredLevels) {
   selectSlider(2);

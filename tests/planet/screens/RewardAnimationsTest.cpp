@@ -26,7 +26,9 @@ class RewardAnimationsTest : public PlanetScreensTest {
     icon->speedSprite = engine::makeSprite("speed", std::make_shared<engine::Picture>(30, 30));
     return icon;
   }
-  static engine::Vec2 position(const engine::Component& c) { return engine::RectTransform::of(c.gameObject()).anchoredPosition(); }
+  static engine::Vec2 position(const engine::Component& c) {
+    return engine::RectTransform::of(c.gameObject()).anchoredPosition();
+  }
 };
 
 TEST_F(RewardAnimationsTest, RewardIconShowsItsPictureAtItsHeightAndBobs) {

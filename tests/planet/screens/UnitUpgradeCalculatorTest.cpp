@@ -50,8 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
     Levels, SumTest,
     ::testing::Values(SumCase{"x1", kMine1, 1, 100},
                       // 100 115 132 152 175 201 231 266 306 352
-                      SumCase{"x10", kMine1, 10, 2030},
-                      SumCase{"WorkedExampleThreeLevels", kCollector3, 3, 364},
+                      SumCase{"x10", kMine1, 10, 2030}, SumCase{"WorkedExampleThreeLevels", kCollector3, 3, 364},
                       // A count past the maximum sums only up to it: level 699 has one level left.
                       SumCase{"CountPastTheMaximum", unit(GameConstants::UNIT_TYPE_MINE, 1, 699, 500), 100, 500},
                       SumCase{"NothingLeftAtTheMaximum", unit(GameConstants::UNIT_TYPE_MINE, 1, 700, 500), 1, 0},
@@ -79,16 +78,16 @@ TEST_P(MaxModeTest, FindsTheLargestAffordableCount) {
             c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Money, MaxModeTest,
-    ::testing::Values(MaxCase{"WorkedExample300", kCollector3, 300, 2},
-                      MaxCase{"WorkedExample50IsStillOne", kCollector3, 50, 1},
-                      MaxCase{"ExactlyFourLevels", kMine1, 499, 4},
-                      MaxCase{"OneUnitLessThanFour", kMine1, 498, 3},
-                      MaxCase{"ExactlyOneLevel", kMine1, 100, 1},
-                      // Enough for everything: stops at the maximum level.
-                      MaxCase{"LimitedByTheMaximum", unit(GameConstants::UNIT_TYPE_MINE, 1, 695, 10), 4'000'000'000u, 5}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Money, MaxModeTest,
+                         ::testing::Values(MaxCase{"WorkedExample300", kCollector3, 300, 2},
+                                           MaxCase{"WorkedExample50IsStillOne", kCollector3, 50, 1},
+                                           MaxCase{"ExactlyFourLevels", kMine1, 499, 4},
+                                           MaxCase{"OneUnitLessThanFour", kMine1, 498, 3},
+                                           MaxCase{"ExactlyOneLevel", kMine1, 100, 1},
+                                           // Enough for everything: stops at the maximum level.
+                                           MaxCase{"LimitedByTheMaximum",
+                                                   unit(GameConstants::UNIT_TYPE_MINE, 1, 695, 10), 4'000'000'000u, 5}),
+                         [](const auto& info) { return info.param.name; });
 
 struct IdleCase {
   std::string name;
@@ -108,12 +107,13 @@ TEST_P(IdleCountTest, CountsAffordableLevelsPlusOne) {
   EXPECT_EQ(UnitUpgradeCalculator::idleCashUpgradeCount(c.unit, CurrencyModel(c.money, 0)), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Money, IdleCountTest,
-    ::testing::Values(IdleCase{"NothingAffordable", kMine1, 50, 1}, IdleCase{"OneLevel", kMine1, 100, 2},
-                      IdleCase{"FourLevels", kMine1, 499, 5},
-                      IdleCase{"MaximumIsTheLimit", unit(GameConstants::UNIT_TYPE_MINE, 1, 695, 10), 4'000'000'000u, 5}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Money, IdleCountTest,
+                         ::testing::Values(IdleCase{"NothingAffordable", kMine1, 50, 1},
+                                           IdleCase{"OneLevel", kMine1, 100, 2}, IdleCase{"FourLevels", kMine1, 499, 5},
+                                           IdleCase{"MaximumIsTheLimit",
+                                                    unit(GameConstants::UNIT_TYPE_MINE, 1, 695, 10), 4'000'000'000u,
+                                                    5}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(MilestoneScrews, SumsEveryMilestonePassed) {
   ScopedDataContext data;
