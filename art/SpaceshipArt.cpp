@@ -132,11 +132,13 @@ void paintCaptain(Painter& p, int dock) {
   p.fillRoundedRect({28, 42, 14, 6}, 3, Color::rgba8(255, 255, 255, 180));
 }
 
+// In the hull's pixel space, like the hull: a shot is drawn at the hull's scale.
 void paintBullet(Painter& p, int type) {
   const Color c = lighten(kHullColors[static_cast<std::size_t>(type)], 0.2f);
-  p.fillEllipse({24, 10}, {23, 9}, shade(c, 0.7f));
-  p.fillEllipse({28, 10}, {17, 6}, c);
-  p.fillEllipse({32, 11}, {8, 3}, Color::rgba8(255, 255, 255, 220));
+  p.fillEllipse({48, 20}, {46, 18}, kRim);
+  p.fillEllipse({50, 20}, {40, 14}, shade(c, 0.8f));
+  p.fillEllipse({56, 20}, {30, 10}, c);
+  p.fillEllipse({64, 23}, {16, 5}, Color::rgba8(255, 255, 255, 230));
 }
 
 void paintExplosion(Painter& p) {
@@ -208,7 +210,7 @@ void registerSpaceshipArt() {
     engine::ArtRegistry::add(ships + "Spaceship_" + std::to_string(type),
                              PictureFormat{spaceshipart::HULL_WIDTH, spaceshipart::HULL_HEIGHT},
                              [type](Painter& p) { paintHull(p, type); });
-    engine::ArtRegistry::add(ships + "Bullet_" + std::to_string(type), PictureFormat{48, 20},
+    engine::ArtRegistry::add(ships + "Bullet_" + std::to_string(type), PictureFormat{96, 40},
                              [type](Painter& p) { paintBullet(p, type); });
   }
   for (int dock = 0; dock < spaceshipart::CAPTAINS; ++dock) {

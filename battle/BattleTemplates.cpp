@@ -38,7 +38,7 @@ using engine::Scene;
 using engine::Vec2;
 
 constexpr Vec2 kHullPicture{440.0f, 500.0f};
-constexpr Vec2 kBulletPicture{48.0f, 20.0f};
+constexpr Vec2 kBulletPicture{96.0f, 40.0f};
 constexpr float kBarWidth = 200.0f;
 constexpr float kBarHeight = 44.0f;
 
@@ -159,8 +159,8 @@ GameObject* buildBullet(Scene& scene, GameObject* parent) {
 
 GameObject* buildTrail(Scene& scene, GameObject* parent, int type) {
   GameObject* root = BattleWidgets::node(scene, parent, "Trail");
-  root->transform().setLocalPosition({-18.0f, 0.0f});
-  auto* trail = particles(root, 26.0f, 40.0f, 0.35f, kTrailColors[static_cast<std::size_t>(type)]);
+  root->transform().setLocalPosition({-36.0f, 0.0f});
+  auto* trail = particles(root, 16.0f, 40.0f, 0.3f, kTrailColors[static_cast<std::size_t>(type)]);
   trail->setDirection({-1.0f, 0.0f});
   trail->setSpreadAngle(8.0f);
   trail->setRateOverTime(90.0f);
