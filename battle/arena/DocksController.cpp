@@ -77,16 +77,19 @@ Dock* DocksController::getDock(int number) const {
   return docks[static_cast<std::size_t>(number)].get();
 }
 
+Spaceship* DocksController::newSpaceship() {
+  engine::GameObject* object = engine::Templates::instantiate(BattleTemplates::SPACESHIP, scene(), nullptr);
+  Spaceship* ship = object ? object->getComponent<Spaceship>() : nullptr;
+  if (!ship && object) object->destroy();
+  return ship;
+}
+
 Spaceship* DocksController::createSpaceship(int dockNumber) {
   createDocks();
   Dock* dock = dockNumber >= 0 && dockNumber < 5 ? getDock(dockNumber) : nullptr;
   if (!dock) return nullptr;
-  engine::GameObject* object = engine::Templates::instantiate(BattleTemplates::SPACESHIP, scene(), nullptr);
-  Spaceship* ship = object ? object->getComponent<Spaceship>() : nullptr;
-  if (!ship) {
-    if (object) object->destroy();
-    return nullptr;
-  }
+  Spaceship* ship = newSpaceship();
+  if (!ship) return nullptr;
   ship->isPlayer = true;
   ship->dockNumber = dockNumber;
   dock->setSpaceship(*ship);
@@ -111,12 +114,8 @@ Spaceship* DocksController::createBattleEnemy(int enemyDockNumber, const std::op
   if (!spaceshipModel) return nullptr;
   Dock* dock = getEnemyDock(enemyDockNumber);
   if (!dock) return nullptr;
-  engine::GameObject* object = engine::Templates::instantiate(BattleTemplates::SPACESHIP, scene(), nullptr);
-  Spaceship* ship = object ? object->getComponent<Spaceship>() : nullptr;
-  if (!ship) {
-    if (object) object->destroy();
-    return nullptr;
-  }
+  Spaceship* ship = newSpaceship();
+  if (!ship) return nullptr;
   ship->enemySpaceshipModel = spaceshipModel;
   ship->isPlayer = false;
   ship->enemyParts = parts;

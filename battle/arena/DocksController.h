@@ -69,6 +69,8 @@ class DocksController : public engine::Behaviour {
 
  private:
   void startFirstInQueue();
+  // A ship from the template, not yet on a dock; null (and nothing left over) without one.
+  Spaceship* newSpaceship();
 
   std::vector<engine::Handle<Dock>> docks;
 

@@ -46,6 +46,22 @@ class BattleFlowScreenTest : public BattleScreenTest {
     m.reward2Amount = 10;
     return m;
   }
+  // One ship of type 0 against an enemy battle of `enemies`, with templates
+  // changed by `change`, fought to its result.
+  template <typename Change>
+  void fightWithTemplates(RecordingFinishHandler& handler, const std::vector<int>& enemies, Change change) {
+    SpaceshipStore::removeAllSpaceshipTemplates();
+    for (std::uint8_t type = 0; type < 10; ++type) {
+      SpaceshipTemplateRecord r = testShipTemplate(type);
+      change(r);
+      SpaceshipStore::storeSpaceshipTemplate(r);
+    }
+    dockShip(1, 0, 0);
+    buildScene(kIntroductionDone, 3);
+    const BattleModel model = battleOf(GameConstants::BATTLE_TYPE_ENEMY, enemies);
+    game->startBattle(nullptr, &handler, &model);
+    ASSERT_TRUE(runToResult(30.0));
+  }
   std::uint16_t enemyLevel = 1;
 };
 
@@ -218,35 +234,15 @@ TEST_F(BattleFlowScreenTest, NoPlaceableEnemyClosesTheBattle) {
 }
 
 TEST_F(BattleFlowScreenTest, ShipsThatCannotHurtEachOtherEndAsLost) {
-  SpaceshipStore::removeAllSpaceshipTemplates();
-  for (std::uint8_t type = 0; type < 10; ++type) {
-    SpaceshipTemplateRecord r = testShipTemplate(type);
-    r.damage = 0;
-    SpaceshipStore::storeSpaceshipTemplate(r);
-  }
-  dockShip(1, 0, 0);
-  buildScene(kIntroductionDone, 3);
   RecordingFinishHandler handler;
-  const BattleModel model = battleOf(GameConstants::BATTLE_TYPE_ENEMY, {1, 2});
-  game->startBattle(nullptr, &handler, &model);
-  ASSERT_TRUE(runToResult(30.0));
+  fightWithTemplates(handler, {1, 2}, [](SpaceshipTemplateRecord& r) { r.damage = 0; });
   EXPECT_FALSE(battle()->isWon());
   EXPECT_EQ(handler.won, 0);
 }
 
 TEST_F(BattleFlowScreenTest, EnemiesWithoutHealthAreOutAtOnceAndTheBattleIsWon) {
-  SpaceshipStore::removeAllSpaceshipTemplates();
-  for (std::uint8_t type = 0; type < 10; ++type) {
-    SpaceshipTemplateRecord r = testShipTemplate(type);
-    r.health = type == 1 ? 0 : 100;
-    SpaceshipStore::storeSpaceshipTemplate(r);
-  }
-  dockShip(1, 0, 0);
-  buildScene(kIntroductionDone, 3);
   RecordingFinishHandler handler;
-  const BattleModel model = battleOf(GameConstants::BATTLE_TYPE_ENEMY, {1, 1});
-  game->startBattle(nullptr, &handler, &model);
-  ASSERT_TRUE(runToResult(30.0));
+  fightWithTemplates(handler, {1, 1}, [](SpaceshipTemplateRecord& r) { r.health = r.type == 1 ? 0 : 100; });
   EXPECT_TRUE(battle()->isWon());
   EXPECT_EQ(battle()->getAttackCount(), 0);
   EXPECT_EQ(handler.won, 1);
