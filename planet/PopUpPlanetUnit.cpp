@@ -23,12 +23,12 @@
 #include "planet/PUBattleRewardIcon.h"
 #include "planet/PUCardsRewardPreview.h"
 #include "planet/PlanetController.h"
+#include "planet/PlanetIntroduction.h"
 #include "planet/PlanetScreenLayout.h"
 #include "planet/PlanetUnitBonuses.h"
 #include "planet/PlanetUpgradeButton.h"
 #include "planet/UnitUpgradeCalculator.h"
 #include "server/ServerCalls.h"
-#include "server/wire/PutUserSetTutorialRequestACO.h"
 #include "server/wire/PutUserUnitPlayedRequestACO.h"
 #include "server/wire/PutUserUnitUpgradedRequestACO.h"
 #include "shell/BattleMenuIntroductionFinger.h"
@@ -85,11 +85,7 @@ void showBarPart(const engine::Handle<SpritePart>& bar, engine::Vec2 fullSize, f
 
 void sendIntroductionState(std::int32_t state, const char* analyticsEvent) {
   engine::Log::info(TextFormat::format("unit pop-up: introduction state {0}", state));
-  User::setIntroductionState(state);
-  Analytics::track(analyticsEvent);
-  PutUserSetTutorialRequestACO body;
-  body.tutorial = static_cast<std::uint8_t>(state);
-  ServerCalls::put(kCaller, "/user/tutorial", body, false);
+  PlanetIntroduction::advanceTo(state, analyticsEvent);
 }
 
 }  // namespace
