@@ -1,10 +1,24 @@
 #include "battle/contract/MenuContractBattleButton.h"
 
+#include <cstdint>
+#include <string>
+
 #include "data/GlobalConstants.h"
 #include "data/rules/BattleStore.h"
+#include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "server/BattleApiCalls.h"
 
 namespace game {
+
+bool MenuContractBattleButton::onBattleWon(BattleOver& /*battleOver*/) {
+  BattleApiCalls::contractBattleWon(whileAlive([](bool error, const std::string&, std::int32_t) {
+    if (error) engine::Log::warning("contract battle won: the server could not be told");
+  }));
+  return false;
+}
+
+void MenuContractBattleButton::onBattleLeave() {}
 
 void MenuContractBattleButton::awake() { registerMethod(METHOD, [this] { handleFetchableIndicator(); }); }
 

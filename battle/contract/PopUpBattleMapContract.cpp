@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "battle/contract/ContractRewardSlots.h"
+#include "battle/contract/MenuContractBattleButton.h"
 #include "data/BattleModel.h"
 #include "data/GameConstants.h"
 #include "data/GlobalConstants.h"
 #include "data/TextFormat.h"
 #include "data/rules/BattleContractRecord.h"
 #include "data/rules/BattleStore.h"
+#include "data/rules/SpaceshipStore.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -229,9 +231,20 @@ void PopUpBattleMapContract::onFightButtonClicked() {
     engine::Log::error("contract battle without a game state; not started");
     return;
   }
+  // Every battle needs a docked spaceship; the contract's enemy would
+  // otherwise meet an empty arena.
+  if (SpaceshipStore::getAllUsedDockNumbers().empty()) {
+    game->showInfoBanner(tr("battle_menu_info_banner_no_docked_spaceship"));
+    return;
+  }
+  MenuContractBattleButton* contractButton = nullptr;
+  if (MenuController* menu = menuController.get())
+    if (engine::GameObject* button = menu->contractBattleButton.get())
+      contractButton = button->getComponent<MenuContractBattleButton>();
+  if (!contractButton) engine::Log::warning("contract battle without the menu's contract button; its result is not reported");
   BattleModel battle;
   battle.battleType = GameConstants::BATTLE_TYPE_CONTRACT;
-  game->startBattle(nullptr, menuController.get(), &battle);
+  game->startBattle(nullptr, contractButton, &battle);
   closePopUp();
 }
 

@@ -5,12 +5,17 @@
 #include <vector>
 
 #include "battle/contract/BattleContractRewards.h"
+#include "battle/screen/BattleOver.h"
 #include "battle/contract/BattleMenuPopUps.h"
 #include "battle/contract/MenuContractBattleButton.h"
 #include "battle/contract/PopUpBattleMapContract.h"
 #include "data/GameConstants.h"
 #include "data/rules/BattleContractRecord.h"
 #include "data/rules/BattleStore.h"
+#include "data/rules/SpaceshipRecord.h"
+#include "data/rules/SpaceshipStore.h"
+#include "data/rules/SpaceshipTemplateRecord.h"
+#include "shell/InfoBanner.h"
 #include "engine/render/ArtRegistry.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Image.h"
@@ -39,6 +44,7 @@ std::string contractTranslations() {
                         "popup_battlecontract_reward_type_screw",
                         "popup_battlecontract_reward_type_idle_elixir",
                         "menu_battlecontract_reward_title",
+                        "battle_menu_info_banner_no_docked_spaceship",
                         "ok"};
   std::string xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<resources>\n";
   for (const char* key : keys) xml += std::string("  <string name=\"") + key + "\">T:" + key + "</string>\n";
@@ -193,7 +199,59 @@ TEST_F(ContractPopUpTest, ANewRewardBouncesIntoItsBox) {
   EXPECT_FALSE(popUp->isAnimating());
 }
 
+void dockASpaceship() {
+  SpaceshipTemplateRecord t;
+  t.type = 0;
+  t.cash = 100;
+  t.cashIncreaseFactor = "1.1";
+  t.screw = 5;
+  t.screwIncreaseFactor = "1.05";
+  t.health = 100;
+  t.healthIncreaseFactor = "1.05";
+  t.damage = 10;
+  t.damageIncreaseFactor = "1.05";
+  t.speed = 10;
+  t.speedIncreaseFactor = "1.05";
+  t.defenseReductionLevelStep = 1;
+  ASSERT_TRUE(SpaceshipStore::storeSpaceshipTemplate(t));
+  SpaceshipRecord ship;
+  ship.id = 1;
+  ship.type = 0;
+  ship.dockNumber = 0;
+  ship.level = 1;
+  ASSERT_TRUE(SpaceshipStore::storeSpaceship(ship));
+}
+
+TEST_F(ContractPopUpTest, WithoutADockedSpaceshipTheFightIsRefusedWithABanner) {
+  game->infoBannerOverlay = layer->handle();
+  BattleStore::setupBattleContract(contractWith(0, 0, later(600), {{1, 1, 2}}));
+  PopUpBattleMapContract* popUp = open();
+  ASSERT_NE(popUp, nullptr);
+  engine::test::tap(*popUp->fightButton.get());
+  EXPECT_TRUE(started.empty());
+  EXPECT_TRUE(host->isPopUpTypeOpen(GlobalConstants::POPUP_TYPE_BATTLEMAPCONTRACT));
+  stepFrame();
+  InfoBanner* banner = layer->getComponentInChildren<InfoBanner>();
+  ASSERT_NE(banner, nullptr);
+  EXPECT_EQ(banner->textObject->text(), "T:battle_menu_info_banner_no_docked_spaceship");
+}
+
+TEST_F(ContractPopUpTest, AWonContractBattleIsReportedAsOneAndNotAsACampaignVictory) {
+  engine::GameObject* buttonObject = scene().createObject("ContractBattleButton", layer);
+  auto* button = buttonObject->addComponent<MenuContractBattleButton>();
+  stepFrame();
+  const int campaignLevel = game->getCampaignLevel();
+  // A result panel that never starts: the handler reads nothing from it.
+  auto* panel = scene().createObject("BattleOver", layer)->addComponent<BattleOver>();
+  EXPECT_FALSE(button->onBattleWon(*panel));
+  panel->gameObject().destroy();
+  stepFrames(3);
+  EXPECT_EQ(requestsTo("/battle/contractBattleWon").size(), 1u);
+  EXPECT_EQ(game->getCampaignLevel(), campaignLevel);
+}
+
 TEST_F(ContractPopUpTest, FightStartsAContractBattleWhileBattlesAreLeft) {
+  dockASpaceship();
   BattleStore::setupBattleContract(contractWith(0, 2, later(600), {{1, 1, 2}}));
   PopUpBattleMapContract* popUp = open();
   ASSERT_NE(popUp, nullptr);
