@@ -14,7 +14,6 @@
 #include "data/rules/BattleStore.h"
 #include "data/rules/SpaceshipRecord.h"
 #include "data/rules/SpaceshipStore.h"
-#include "data/rules/SpaceshipTemplateRecord.h"
 #include "shell/InfoBanner.h"
 #include "engine/render/ArtRegistry.h"
 #include "engine/scene/Templates.h"
@@ -23,6 +22,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "server/ApiCallQueueStore.h"
+#include "shell/menu/MenuFixture.h"
 #include "shell/popups/PopUpFixture.h"
 #include "shell/widgets/ClockTimer.h"
 #include "shell/widgets/SpritePart.h"
@@ -200,20 +200,7 @@ TEST_F(ContractPopUpTest, ANewRewardBouncesIntoItsBox) {
 }
 
 void dockASpaceship() {
-  SpaceshipTemplateRecord t;
-  t.type = 0;
-  t.cash = 100;
-  t.cashIncreaseFactor = "1.1";
-  t.screw = 5;
-  t.screwIncreaseFactor = "1.05";
-  t.health = 100;
-  t.healthIncreaseFactor = "1.05";
-  t.damage = 10;
-  t.damageIncreaseFactor = "1.05";
-  t.speed = 10;
-  t.speedIncreaseFactor = "1.05";
-  t.defenseReductionLevelStep = 1;
-  ASSERT_TRUE(SpaceshipStore::storeSpaceshipTemplate(t));
+  ASSERT_TRUE(SpaceshipStore::storeSpaceshipTemplate(testShipTemplate(0)));
   SpaceshipRecord ship;
   ship.id = 1;
   ship.type = 0;
