@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "battle/BattleScreens.h"
 #include "battle/screen/BattleController.h"
 #include "battle/screen/BattleOver.h"
 #include "data/DataContext.h"
@@ -20,6 +19,7 @@
 #include "data/rules/SpaceshipStore.h"
 #include "e2e/client/ClientOptions.h"
 #include "e2e/client/ClientReport.h"
+#include "e2e/gamerun/HeadlessGame.h"
 #include "e2e/client/RealTimeFrames.h"
 #include "e2e/client/ServerConnection.h"
 #include "engine/core/Log.h"
@@ -30,9 +30,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UiEventSystem.h"
-#include "hangar/HangarScreens.h"
-#include "lootbox/LootboxScreens.h"
-#include "planet/PlanetScreens.h"
 #include "server/ApiCallQueueStore.h"
 #include "server/RuleRecords.h"
 #include "server/SpaceshipApiCalls.h"
@@ -57,12 +54,6 @@ T* findComponent() {
     if (!o->isDestroying())
       if (T* c = o->getComponent<T>()) return c;
   return nullptr;
-}
-
-bool inMainScene() {
-  auto& scenes = engine::SceneManager::instance();
-  return scenes.hasCurrent() && scenes.current().buildIndex() == game::GlobalConstants::SCENE_BUILD_INDEX_MAIN &&
-         game::GameController::find() != nullptr;
 }
 
 void reportWallet(const char* event) {
@@ -124,23 +115,13 @@ int play() {
 }
 
 int runGame(const ClientOptions& options) {
-  if (!options.resourcesDir.empty()) engine::ResourceFiles::setRoot(options.resourcesDir);
-  game::Translations::setLanguageProvider([] { return std::string("English"); });
-  engine::Screen::setSize(1920, 1080);
+  game::e2e::HeadlessGame::prepareEngine(options);
   engine::Engine& engine = engine::Engine::instance();
-  engine.reset();
-  engine::UiEventSystem::install();
 
   game::e2e::ServerConnection connection(options);
-  game::registerGameScenes();
-  game::registerPlanetScreens();
-  game::registerBattleScreens();
-  game::registerHangarScreens();
-  game::registerLootboxScreens();
-  engine::SceneManager::instance().loadScene(game::GlobalConstants::SCENE_BUILD_INDEX_LOADING);
+  game::e2e::HeadlessGame::loadGame();
 
-  int mainFrames = 0;
-  if (!RealTimeFrames::runUntil([&] { return inMainScene() && ++mainFrames > 10; }, options.maxSeconds)) {
+  if (!game::e2e::HeadlessGame::waitForMainScene(options.maxSeconds)) {
     ClientReport::line("exit", {{"reason", "max-seconds"}});
     engine.reset();
     return 3;

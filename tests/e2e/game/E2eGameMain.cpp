@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "battle/BattleScreens.h"
 #include "data/DataContext.h"
 #include "data/GlobalConstants.h"
 #include "data/User.h"
@@ -21,6 +20,7 @@
 #include "data/rules/UnitStore.h"
 #include "e2e/client/ClientOptions.h"
 #include "e2e/client/ClientReport.h"
+#include "e2e/gamerun/HeadlessGame.h"
 #include "e2e/client/RealTimeFrames.h"
 #include "e2e/client/ServerConnection.h"
 #include "engine/core/Log.h"
@@ -31,9 +31,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UiEventSystem.h"
-#include "hangar/HangarScreens.h"
-#include "lootbox/LootboxScreens.h"
-#include "planet/PlanetScreens.h"
 #include "server/ApiCallQueueStore.h"
 #include "server/ApiRequest.h"
 #include "shell/GameController.h"
@@ -46,12 +43,6 @@ using game::e2e::ClientOptions;
 using game::e2e::ClientReport;
 
 std::string queueCount() { return std::to_string(game::ApiCallQueueStore::count()); }
-
-bool inMainScene() {
-  auto& scenes = engine::SceneManager::instance();
-  return scenes.hasCurrent() && scenes.current().buildIndex() == game::GlobalConstants::SCENE_BUILD_INDEX_MAIN &&
-         game::GameController::find() != nullptr;
-}
 
 void reportMainScene() {
   const game::GameController* state = game::GameController::find();
@@ -69,27 +60,17 @@ void reportMainScene() {
 }
 
 int runGame(const ClientOptions& options) {
-  if (!options.resourcesDir.empty()) engine::ResourceFiles::setRoot(options.resourcesDir);
-  game::Translations::setLanguageProvider([] { return std::string("English"); });
-  engine::Screen::setSize(1920, 1080);
+  game::e2e::HeadlessGame::prepareEngine(options);
   engine::Engine& engine = engine::Engine::instance();
-  engine.reset();
-  engine::UiEventSystem::install();
 
   game::e2e::ServerConnection connection(options);
-  game::registerGameScenes();
-  game::registerPlanetScreens();
-  game::registerBattleScreens();
-  game::registerHangarScreens();
-  game::registerLootboxScreens();
-  engine::SceneManager::instance().loadScene(game::GlobalConstants::SCENE_BUILD_INDEX_LOADING);
+  game::e2e::HeadlessGame::loadGame();
   ClientReport::line("loading-scene", {{"user", std::to_string(game::User::getUserID())}, {"queue", queueCount()}});
 
   int code = 0;
   // A few frames in the main scene, so its first frame (the snapshot handed
   // over and released) has run.
-  int mainFrames = 0;
-  if (game::e2e::RealTimeFrames::runUntil([&] { return inMainScene() && ++mainFrames > 10; }, options.maxSeconds)) {
+  if (game::e2e::HeadlessGame::waitForMainScene(options.maxSeconds)) {
     reportMainScene();
     engine.quit();  // the game state sends its leave calls and waits for them
     ClientReport::line("quit", {{"open", std::to_string(connection.client().pending())}});

@@ -15,13 +15,13 @@
 #include <string>
 #include <vector>
 
-#include "battle/BattleScreens.h"
 #include "data/DataContext.h"
 #include "data/GlobalConstants.h"
 #include "data/User.h"
 #include "data/rules/SpaceshipStore.h"
 #include "e2e/client/ClientOptions.h"
 #include "e2e/client/ClientReport.h"
+#include "e2e/gamerun/HeadlessGame.h"
 #include "e2e/client/RealTimeFrames.h"
 #include "e2e/client/ServerConnection.h"
 #include "engine/core/Log.h"
@@ -34,14 +34,11 @@
 #include "engine/ui/UiEventSystem.h"
 #include "hangar/CreateModeLockAnimation.h"
 #include "hangar/DetailsController.h"
-#include "hangar/HangarScreens.h"
 #include "hangar/PUCSSpaceship.h"
 #include "hangar/PopUpUpgradeChangeSpaceship.h"
 #include "hangar/PopUpUpgradePositioning.h"
 #include "hangar/UpgradeCalculator.h"
 #include "hangar/UpgradeController.h"
-#include "lootbox/LootboxScreens.h"
-#include "planet/PlanetScreens.h"
 #include "server/ApiCallQueueStore.h"
 #include "shell/GameController.h"
 #include "shell/GameScenes.h"
@@ -71,12 +68,6 @@ bool frames(int count) {
 }
 
 bool waitFor(const std::function<bool()>& condition, double seconds) { return RealTimeFrames::runUntil(condition, seconds); }
-
-bool inMainScene() {
-  auto& scenes = engine::SceneManager::instance();
-  return scenes.hasCurrent() && scenes.current().buildIndex() == game::GlobalConstants::SCENE_BUILD_INDEX_MAIN &&
-         game::GameController::find() != nullptr;
-}
 
 std::string fleetText() {
   auto ships = game::SpaceshipStore::getAllSpacships();
@@ -197,23 +188,13 @@ int play() {
 }
 
 int runGame(const ClientOptions& options, const std::string& phase) {
-  if (!options.resourcesDir.empty()) engine::ResourceFiles::setRoot(options.resourcesDir);
-  game::Translations::setLanguageProvider([] { return std::string("English"); });
-  engine::Screen::setSize(1920, 1080);
+  game::e2e::HeadlessGame::prepareEngine(options);
   engine::Engine& engine = engine::Engine::instance();
-  engine.reset();
-  engine::UiEventSystem::install();
 
   game::e2e::ServerConnection connection(options);
-  game::registerGameScenes();
-  game::registerPlanetScreens();
-  game::registerBattleScreens();
-  game::registerHangarScreens();
-  game::registerLootboxScreens();
-  engine::SceneManager::instance().loadScene(game::GlobalConstants::SCENE_BUILD_INDEX_LOADING);
+  game::e2e::HeadlessGame::loadGame();
 
-  int mainFrames = 0;
-  if (!RealTimeFrames::runUntil([&] { return inMainScene() && ++mainFrames > 10; }, options.maxSeconds)) {
+  if (!game::e2e::HeadlessGame::waitForMainScene(options.maxSeconds)) {
     ClientReport::line("exit", {{"reason", "max-seconds"}});
     engine.reset();
     return 3;
