@@ -20,6 +20,7 @@ struct Affine2 {
 };
 
 class GameObject;
+class RectTransform;
 
 class Transform {
  public:
@@ -38,6 +39,12 @@ class Transform {
   // its parent canvas. 1 elsewhere; game code leaves it alone.
   float unitScale() const { return unitScale_; }
   void setUnitScale(float s) { unitScale_ = s; }
+
+  // The object's user-interface element, if it has one, so a layout pass
+  // over thousands of elements finds each without searching the components.
+  // The element sets and clears it itself.
+  RectTransform* rectTransform() const { return rect_; }
+  void setRectTransform(RectTransform* rect) { rect_ = rect; }
 
   Affine2 localMatrix() const;
   Affine2 worldMatrix() const;
@@ -62,6 +69,7 @@ class Transform {
   Vec2 localScale_{1.0f, 1.0f};
   bool mirrored_ = false;
   float unitScale_ = 1.0f;
+  RectTransform* rect_ = nullptr;
 };
 
 }  // namespace engine

@@ -28,6 +28,8 @@ Canvas::~Canvas() { unregister(this); }
 void Canvas::awake() {
   rect_ = gameObject().getComponent<RectTransform>();
   if (!rect_) rect_ = gameObject().addComponent<RectTransform>();
+  // Found through the element from now on, so layout need not search the components.
+  if (!rect_->ownCanvas()) rect_->canvas_ = handle<Canvas>();
   registry().push_back(handle<Canvas>());
   layout();
 }
@@ -75,7 +77,7 @@ Rect Canvas::safeAreaInCanvas() const {
 
 bool Canvas::isRootCanvas() const {
   for (GameObject* o = gameObject().parent(); o; o = o->parent())
-    if (o->getComponent<Canvas>()) return false;
+    if (RectTransform::canvasOf(*o)) return false;
   return true;
 }
 

@@ -25,7 +25,14 @@ Rect boundsOf(const std::array<Vec2, 4>& c) {
 
 }  // namespace
 
+RectTransform::~RectTransform() {
+  Transform& t = gameObject().transform();
+  if (t.rectTransform() == this) t.setRectTransform(nullptr);
+}
+
 void RectTransform::awake() {
+  Transform& t = gameObject().transform();
+  if (!t.rectTransform()) t.setRectTransform(this);
   // An element added to an object that already sits somewhere keeps that place.
   lastWrittenLocal_ = gameObject().transform().localPosition();
   anchoredPosition_ = lastWrittenLocal_ - anchorReference();
@@ -39,51 +46,86 @@ void RectTransform::stretchToParent() {
 }
 
 RectTransform& RectTransform::of(GameObject& object) {
-  auto* rect = object.getComponent<RectTransform>();
+  auto* rect = elementOf(object);
   return rect ? *rect : *object.addComponent<RectTransform>();
 }
 
 bool RectTransform::isRootCanvas() const {
-  const Canvas* c = gameObject().getComponent<Canvas>();
+  const Canvas* c = ownCanvas();
   return c != nullptr && c->isRootCanvas();
 }
 
+float RectTransform::unitScaleBetween(float ownScale, float aboveScale) {
+  const float k = ownScale / aboveScale;
+  return std::isfinite(k) && k > 0.0f ? k : 1.0f;
+}
+
 float RectTransform::unitScale() const {
-  const Canvas* own = gameObject().getComponent<Canvas>();
+  const Canvas* own = ownCanvas();
   if (!own) return 1.0f;
   const Canvas* above = nullptr;
-  for (GameObject* o = gameObject().parent(); o && !above; o = o->parent()) above = o->getComponent<Canvas>();
+  for (GameObject* o = gameObject().parent(); o && !above; o = o->parent()) above = canvasOf(*o);
   if (!above) return 1.0f;  // a root canvas scales itself
-  const float k = own->scaleFactor() / above->scaleFactor();
-  return std::isfinite(k) && k > 0.0f ? k : 1.0f;
+  return unitScaleBetween(own->scaleFactor(), above->scaleFactor());
+}
+
+Vec2 RectTransform::spanIn(Vec2 parentSize, float unitScale) const {
+  // In this element's own units, which differ from the parent's only on a nested canvas.
+  return {parentSize.x * (anchorMax_.x - anchorMin_.x) / unitScale,
+          parentSize.y * (anchorMax_.y - anchorMin_.y) / unitScale};
+}
+
+Vec2 RectTransform::sizeIn(Vec2 parentSize, float unitScale) const {
+  const Vec2 span = spanIn(parentSize, unitScale);
+  return {span.x + sizeDelta_.x, span.y + sizeDelta_.y};
+}
+
+Vec2 RectTransform::anchorReferenceIn(Vec2 parentSize, Vec2 parentPivot) const {
+  const Rect pr{-parentSize.x * parentPivot.x, -parentSize.y * parentPivot.y, parentSize.x, parentSize.y};
+  return {pr.x + pr.width * lerp(anchorMin_.x, anchorMax_.x, pivot_.x),
+          pr.y + pr.height * lerp(anchorMin_.y, anchorMax_.y, pivot_.y)};
 }
 
 Vec2 RectTransform::anchoredParentSpan() const {
   const RectTransform* parent = parentRect();
-  const Vec2 parentSize = parent ? parent->size() : Vec2{};
-  // In this element's own units, which differ from the parent's only on a nested canvas.
-  const float k = unitScale();
-  return {parentSize.x * (anchorMax_.x - anchorMin_.x) / k, parentSize.y * (anchorMax_.y - anchorMin_.y) / k};
+  return spanIn(parent ? parent->size() : Vec2{}, unitScale());
 }
 
 RectTransform* RectTransform::parentRect() const {
   GameObject* p = gameObject().parent();
-  return p ? p->getComponent<RectTransform>() : nullptr;
+  return p ? elementOf(*p) : nullptr;
+}
+
+RectTransform* RectTransform::elementOf(const GameObject& object) { return object.transform().rectTransform(); }
+
+Canvas* RectTransform::canvasOf(const GameObject& object) {
+  // A canvas always has an element (it adds one, and elements stay).
+  const RectTransform* rect = elementOf(object);
+  return rect ? rect->ownCanvas() : nullptr;
+}
+
+Canvas* RectTransform::ownCanvas() const {
+  if (!canvas_.rawUnchecked()) return nullptr;
+  Canvas* c = canvas_.get();
+  if (c && !c->isRemoved()) return c;
+  c = gameObject().getComponent<Canvas>();
+  if (c)
+    canvas_ = c->handle<Canvas>();
+  else
+    canvas_.reset();
+  return c;
 }
 
 Canvas* RectTransform::rootCanvas() const {
   Canvas* found = nullptr;
   for (GameObject* o = &gameObject(); o; o = o->parent())
-    if (Canvas* c = o->getComponent<Canvas>()) found = c;
+    if (Canvas* c = canvasOf(*o)) found = c;
   return found;
 }
 
 Vec2 RectTransform::anchorReference() const {
   const RectTransform* parent = parentRect();
-  if (!parent) return {};
-  const Rect pr = parent->rect();
-  return {pr.x + pr.width * lerp(anchorMin_.x, anchorMax_.x, pivot_.x),
-          pr.y + pr.height * lerp(anchorMin_.y, anchorMax_.y, pivot_.y)};
+  return parent ? anchorReferenceIn(parent->size(), parent->pivot_) : Vec2{};
 }
 
 void RectTransform::adoptTransformMoves() const {
@@ -169,9 +211,9 @@ float RectTransform::rotation() const { return gameObject().transform().localRot
 void RectTransform::setRotation(float degrees) { gameObject().transform().setLocalRotation(degrees); }
 
 Vec2 RectTransform::size() const {
-  if (isRootCanvas()) return gameObject().getComponent<Canvas>()->size();
-  const Vec2 span = anchoredParentSpan();
-  return {span.x + sizeDelta_.x, span.y + sizeDelta_.y};
+  if (isRootCanvas()) return ownCanvas()->size();
+  const RectTransform* parent = parentRect();
+  return sizeIn(parent ? parent->size() : Vec2{}, unitScale());
 }
 
 Rect RectTransform::rect() const {
@@ -191,14 +233,14 @@ Vec2 RectTransform::localPosition() const {
 Affine2 RectTransform::parentWorldMatrix() const {
   GameObject* p = gameObject().parent();
   if (!p) return Affine2{};
-  if (const RectTransform* pr = p->getComponent<RectTransform>()) return pr->worldMatrix();
+  if (const RectTransform* pr = elementOf(*p)) return pr->worldMatrix();
   return p->transform().worldMatrix();
 }
 
 Affine2 RectTransform::worldMatrix() const {
   if (isRootCanvas()) {
     // The root canvas maps reference units onto the whole screen.
-    const float s = gameObject().getComponent<Canvas>()->scaleFactor();
+    const float s = ownCanvas()->scaleFactor();
     return Affine2::trs(localPosition(), 0.0f, {s, s}, false);
   }
   const Transform& t = gameObject().transform();
@@ -249,7 +291,7 @@ bool RectTransform::containsScreenPoint(Vec2 screen) const {
 void RectTransform::writeTransform() {
   Transform& t = gameObject().transform();
   if (isRootCanvas()) {
-    const float s = gameObject().getComponent<Canvas>()->scaleFactor();
+    const float s = ownCanvas()->scaleFactor();
     t.setLocalPosition(localPosition());
     t.setLocalScale({s, s});
     t.setLocalRotation(0.0f);
@@ -263,20 +305,63 @@ void RectTransform::writeTransform() {
   lastWrittenLocal_ = local;
 }
 
-namespace {
-void syncChildren(GameObject& object) {
+RectTransform::LayoutContext RectTransform::contextFromChain() const {
+  LayoutContext context;
+  context.parent = parentRect();
+  if (context.parent) context.parentSize = context.parent->size();
+  for (GameObject* o = gameObject().parent(); o && !context.canvasAbove; o = o->parent())
+    context.canvasAbove = canvasOf(*o);
+  if (context.canvasAbove) context.canvasAboveScale = context.canvasAbove->scaleFactor();
+  return context;
+}
+
+// The same placement as writeTransform() and size(), computed from what the
+// parent handed down rather than from the chain above.
+void RectTransform::layoutPass(const LayoutContext& context) {
+  Transform& t = gameObject().transform();
+  const Canvas* own = ownCanvas();
+  const float ownScale = own ? own->scaleFactor() : 1.0f;
+  Vec2 ownSize;
+  if (own && !context.canvasAbove) {
+    t.setLocalPosition({static_cast<float>(Screen::width()) * pivot_.x, static_cast<float>(Screen::height()) * pivot_.y});
+    t.setLocalScale({ownScale, ownScale});
+    t.setLocalRotation(0.0f);
+    lastWrittenLocal_ = t.localPosition();
+    ownSize = own->size();
+  } else {
+    const Vec2 reference =
+        context.parent ? anchorReferenceIn(context.parentSize, context.parent->pivot_) : Vec2{};
+    const Vec2 now = t.localPosition();
+    if (now != lastWrittenLocal_) anchoredPosition_ = now - reference;
+    const Vec2 local = reference + anchoredPosition_;
+    const float k = own ? unitScaleBetween(ownScale, context.canvasAboveScale) : 1.0f;
+    t.setLocalPosition(local);
+    t.setUnitScale(k);
+    lastWrittenLocal_ = local;
+    ownSize = sizeIn(context.parent ? context.parentSize : Vec2{}, k);
+  }
+  LayoutContext below;
+  below.parent = this;
+  below.parentSize = ownSize;
+  below.canvasAbove = own ? own : context.canvasAbove;
+  below.canvasAboveScale = own ? ownScale : context.canvasAboveScale;
+  layoutChildren(gameObject(), below);
+}
+
+void RectTransform::layoutChildren(GameObject& object, const LayoutContext& context) {
   for (GameObject* child : object.children()) {
-    if (RectTransform* rt = child->getComponent<RectTransform>())
-      rt->syncTransforms();
-    else
-      syncChildren(*child);
+    if (RectTransform* rt = elementOf(*child)) {
+      rt->layoutPass(context);
+    } else {
+      // Elements below a plain object have no parent rectangle, but keep the canvas above.
+      LayoutContext plain = context;
+      plain.parent = nullptr;
+      plain.parentSize = {};
+      layoutChildren(*child, plain);
+    }
   }
 }
-}  // namespace
 
-void RectTransform::syncTransforms() {
-  writeTransform();
-  syncChildren(gameObject());
-}
+void RectTransform::syncTransforms() { layoutPass(contextFromChain()); }
 
 }  // namespace engine

@@ -17,15 +17,20 @@
 // stretched over the parent cover the parent exactly.
 //
 // Every query computes from the anchors up the parent chain, so it is right
-// at once after any setter. The object's Transform local position is kept in
-// step as well; when game code moves the Transform directly, the anchored
-// position follows it.
+// at once after any setter; nothing is cached between calls, so no change
+// (screen size, canvas scale, a parent's anchors) can leave a stale result.
+// Writing the Transforms of a whole tree instead walks down it once, carrying
+// each parent's size, which keeps the per-frame layout linear in the number
+// of elements whatever their depth. The object's Transform local position is
+// kept in step as well; when game code moves the Transform directly, the
+// anchored position follows it.
 #pragma once
 
 #include <array>
 
 #include "engine/core/Vec2.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
@@ -36,6 +41,7 @@ class RectTransform : public Component {
  public:
   enum class Axis { Horizontal, Vertical };
 
+  ~RectTransform() override;
   void awake() override;
 
   Vec2 anchorMin() const { return anchorMin_; }
@@ -94,6 +100,13 @@ class RectTransform : public Component {
   bool containsScreenPoint(Vec2 screen) const;
 
   RectTransform* parentRect() const;
+  // The object's live canvas (what getComponent<Canvas>() finds), without a
+  // search through the components in the usual case of none.
+  Canvas* ownCanvas() const;
+  // The first element of the object (what getComponent<RectTransform>() finds).
+  static RectTransform* elementOf(const GameObject& object);
+  // The canvas on an object, found through its element.
+  static Canvas* canvasOf(const GameObject& object);
   // The root canvas above (or on) this element; nullptr outside a canvas.
   Canvas* rootCanvas() const;
 
@@ -106,9 +119,25 @@ class RectTransform : public Component {
   bool removable() const override { return false; }
 
  private:
+  // What an element's placement needs from above it. A pass down the tree
+  // hands it from parent to child; a setter gathers it from the chain once.
+  struct LayoutContext {
+    const RectTransform* parent = nullptr;  // nullptr: the parent object has no rectangle
+    Vec2 parentSize{};
+    const Canvas* canvasAbove = nullptr;  // the nearest canvas above this object
+    float canvasAboveScale = 1.0f;
+  };
+
   bool isRootCanvas() const;
   // Own units per parent unit: the scale a nested canvas adds, 1 elsewhere.
   float unitScale() const;
+  static float unitScaleBetween(float ownScale, float aboveScale);
+  Vec2 spanIn(Vec2 parentSize, float unitScale) const;
+  Vec2 sizeIn(Vec2 parentSize, float unitScale) const;
+  Vec2 anchorReferenceIn(Vec2 parentSize, Vec2 parentPivot) const;
+  LayoutContext contextFromChain() const;
+  void layoutPass(const LayoutContext& context);
+  static void layoutChildren(GameObject& object, const LayoutContext& context);
   // The parent's size times the anchors' span, in this element's own units.
   Vec2 anchoredParentSpan() const;
   // The point the anchored position is measured from, in the parent's space.
@@ -123,6 +152,10 @@ class RectTransform : public Component {
   mutable Vec2 anchoredPosition_{};
   Vec2 sizeDelta_{100.0f, 100.0f};
   mutable Vec2 lastWrittenLocal_{};
+  // Set when a canvas is added here; re-read from the components only once
+  // that canvas is removed or gone.
+  mutable Handle<Canvas> canvas_;
+  friend class Canvas;
 };
 
 }  // namespace engine
