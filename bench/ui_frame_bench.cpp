@@ -108,4 +108,39 @@ BENCHMARK(BM_Frame_10kUpdaters_1kTimers_200Ui)->Unit(benchmark::kMicrosecond);
 void BM_Frame_200UiOnly(benchmark::State& state) { runFrames(state, 0, 0); }
 BENCHMARK(BM_Frame_200UiOnly)->Unit(benchmark::kMicrosecond);
 
+// The frame's layout alone over a map-like tree: 60 branches, each a chain
+// of 10 stretched or centred elements, every other branch inside a nested
+// pixel canvas. Its cost must grow with the number of elements, not with
+// their depth.
+void BM_LayoutAll_600DeepElements(benchmark::State& state) {
+  Engine::instance().reset();
+  Screen::setSize(2340, 1080);
+  int count = 0;
+  SceneManager::instance().registerScene(0, [&](Scene& s) {
+    GameObject* canvas = s.createObject("Canvas");
+    canvas->addComponent<Canvas>();
+    ++count;
+    for (int b = 0; b < 60; ++b) {
+      GameObject* parent = canvas;
+      if (b % 2 == 1) {
+        parent = s.createObject("Pixels", canvas);
+        parent->addComponent<Canvas>()->setScaleMode(Canvas::ScaleMode::ConstantPixelSize);
+        RectTransform::of(*parent).stretchToParent();
+        ++count;
+      }
+      for (int d = 0; d < 10; ++d) {
+        RectTransform* rt = uiElement(s, "Node", parent, {-4, -4}, {1, -1});
+        if (d % 2 == 0) rt->setAnchors({0, 0}, {1, 1});
+        parent = &rt->gameObject();
+        ++count;
+      }
+    }
+  });
+  SceneManager::instance().loadScene(0);
+  for (auto _ : state) Canvas::layoutAll();
+  state.counters["ui_elements"] = count;
+  Engine::instance().reset();
+}
+BENCHMARK(BM_LayoutAll_600DeepElements)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
