@@ -148,7 +148,7 @@ void PlanetController::build() {
   }
   if (User::getIntroductionState() <= GameConstants::INTROSTATE__10__SPACESHIP_PURCHASED_FIRST) {
     if (auto* view = viewContent.get()) PlanetUi::setPosition(*view, INTRODUCTION_VIEW_POSITION);
-    createGoalPanel(MINE_GOAL_TEMPLATE);
+    if (engine::GameObject* panel = createGoalPanel(MINE_GOAL_TEMPLATE)) place(*panel, MINE_GOAL_POSITION);
   }
 }
 
@@ -181,14 +181,14 @@ void PlanetController::createMineSlots() {
   }
 }
 
-void PlanetController::createGoalPanel(const char* templatePath) {
+engine::GameObject* PlanetController::createGoalPanel(const char* templatePath) {
   engine::GameObject* content = mapContent.get();
-  if (!content) return;
+  if (!content) return nullptr;
   if (!engine::Templates::has(templatePath)) {
     engine::Log::info(std::string("planet map: no template ") + templatePath + " yet; the goal is not shown");
-    return;
+    return nullptr;
   }
-  engine::Templates::instantiate(templatePath, scene(), content);
+  return engine::Templates::instantiate(templatePath, scene(), content);
 }
 
 void PlanetController::createEnemyBattles() {

@@ -56,6 +56,9 @@ class PlanetController : public engine::Behaviour {
   static constexpr engine::Vec2 BOSS_POSITION{230.0f, -930.0f};
   // Where the view shows the first mines while the introduction runs.
   static constexpr engine::Vec2 INTRODUCTION_VIEW_POSITION{-450.0f, 540.0f};
+  // The mine goal's place: inside that first view, on open ground left of
+  // mine 1, above the terminal and clear of the units' level buttons.
+  static constexpr engine::Vec2 MINE_GOAL_POSITION{-105.0f, -536.0f};
 
   // Anchored positions in map units, relative to the map content's origin.
   static const std::array<engine::Vec2, MINE_SLOT_COUNT> mineSlotPositions;
@@ -107,7 +110,7 @@ class PlanetController : public engine::Behaviour {
  private:
   void build();
   void createMineSlots();
-  void createGoalPanel(const char* templatePath);
+  engine::GameObject* createGoalPanel(const char* templatePath);
   engine::GameObject* create(const char* templatePath, engine::GameObject* parent, engine::Vec2 position);
 
   engine::Handle<GameController> gameController_;

@@ -8,6 +8,7 @@
 #include "data/User.h"
 #include "data/rules/UnitStore.h"
 #include "engine/core/Log.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "planet/PopUpPlanetUnit.h"
 #include "planet/UnitUpgradeCalculator.h"
@@ -54,14 +55,25 @@ void PlanetUpgradeButton::initialize(UnitModel& unitModel, IUnitEventHandler& un
     introductionSubscription_ = User::eventOnIntroductionStateChanged().subscribe(
         whileAlive([this](std::int32_t state) { onIntroductionStateChanged(state); }));
     buttonEnabled_ = false;
-    if (engine::GameObject* l = label.get()) l->setActive(false);
+    showLabel(false);
+  }
+}
+
+void PlanetUpgradeButton::showLabel(bool shown) {
+  engine::GameObject* l = label.get();
+  if (!l || l->activeSelf() == shown) return;
+  l->setActive(shown);
+  if (engine::Text* level = levelText.get()) {
+    auto& rect = level->rectTransform();
+    const float shift = engine::RectTransform::of(*l).size().y * 0.5f;
+    rect.setAnchoredPosition(rect.anchoredPosition() + engine::Vec2{0.0f, shown ? -shift : shift});
   }
 }
 
 void PlanetUpgradeButton::onIntroductionStateChanged(int state) {
   if (!unitModel_) return;
   if (state >= enablingIntroductionState(*unitModel_)) buttonEnabled_ = true;
-  if (engine::GameObject* l = label.get()) l->setActive(buttonEnabled_);
+  showLabel(buttonEnabled_);
   if (buttonEnabled_) introductionSubscription_.reset();
 }
 

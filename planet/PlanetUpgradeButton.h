@@ -73,6 +73,9 @@ class PlanetUpgradeButton : public engine::Behaviour {
   IUnitEventHandler* unitEventHandler() const { return unitEventHandler_; }
 
  private:
+  // Shows or hides the "LEVEL" label; without it the number moves to the
+  // middle of the button instead of leaving its upper half empty.
+  void showLabel(bool shown);
   void displayStatus(const CurrencyModel& upgradeCost);
   void showArrows(int number);
   void showSwords();
