@@ -109,6 +109,7 @@ void Database::open() {
     engine::Log::error("No database: the game runs without its local tables");
     return;
   }
+  ++connectionsOpened_;
   if (isNew) DatabaseVersioning::initDatabase(connection_.get());
 }
 
@@ -127,6 +128,7 @@ bool Database::replaceWithNewFile(const char* reason) {
     engine::Log::error("No database: the game runs without its local tables");
     return false;
   }
+  ++connectionsOpened_;
   DatabaseVersioning::initDatabase(connection_.get());
   return true;
 }

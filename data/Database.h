@@ -20,6 +20,9 @@ class Database {
 
   // The open connection, or nullptr in "no database" mode.
   SqlConnection* getSqLiteConnection();
+  // Counts the connections made in this run, so a store can do a check once
+  // per opened file (a new connection may reuse an old one's address).
+  static std::uint64_t connectionsOpened() { return connectionsOpened_; }
   // Row id of the last insert on the connection; -1 without one.
   std::int64_t getLastInsertRowId();
 
@@ -37,6 +40,7 @@ class Database {
 
   std::unique_ptr<SqlConnection> connection_;
   bool attempted_ = false;
+  static inline std::uint64_t connectionsOpened_ = 0;
 };
 
 }  // namespace game

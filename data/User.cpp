@@ -138,6 +138,7 @@ std::string User::generateRandomString() { return engine::SecureRandom::randomSt
 std::uint32_t User::getLastSessionDuration() { return readNumber<std::uint32_t>(kSessionDuration); }
 void User::incrementLastSessionDuration(std::uint32_t inc) { increment(kSessionDuration, inc); }
 void User::resetLastSessionDuration() { writeText(kSessionDuration, "0"); }
+void User::setLastSessionDuration(std::uint32_t seconds) { writeNumber(kSessionDuration, seconds); }
 
 CurrencyModel User::getMoney() { return readAmount(kMoney, kMoneyZeros); }
 void User::setMoney(const CurrencyModel& amount) { writeAmount(kMoney, kMoneyZeros, amount); }

@@ -34,6 +34,7 @@ class User {
   static std::uint32_t getLastSessionDuration();
   static void incrementLastSessionDuration(std::uint32_t increment);
   static void resetLastSessionDuration();
+  static void setLastSessionDuration(std::uint32_t seconds);
 
   static CurrencyModel getMoney();
   static void setMoney(const CurrencyModel& amount);

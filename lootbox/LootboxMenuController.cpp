@@ -38,10 +38,6 @@ constexpr float kReferenceHeight = 1080.0f;
 constexpr float kMargin = 24.0f;
 constexpr engine::Vec2 kFingerOffset{20, 0};
 
-void setScale(const engine::Handle<engine::GameObject>& object, float scale) {
-  if (engine::RectTransform* r = LootboxUi::rect(object)) r->setLocalScale({scale, scale});
-}
-
 engine::GameObject* placeCounter(engine::GameObject& counter, float x) {
   engine::RectTransform* r = LootboxUi::rect(&counter);
   r->setAnchors({0, 1}, {0, 1});
@@ -158,9 +154,9 @@ void LootboxMenuController::moveAnimation(float deltaTime) {
     }
   }
   const float scale = animateOpenStartScale_ + (animateOpenEndScale_ - animateOpenStartScale_) * t;
-  setScale(closeButton, scale);
-  setScale(cashCounter, scale);
-  setScale(diamondCounter, scale);
+  LootboxUi::setScale(closeButton, scale);
+  LootboxUi::setScale(cashCounter, scale);
+  LootboxUi::setScale(diamondCounter, scale);
   if (animateOpenLerpTime_ <= 1) return;
   animateOpen_ = false;
   animateOpenLerpTime_ = 0;

@@ -21,10 +21,6 @@ constexpr float kReferenceHeight = 1080.0f;
 
 engine::Vec2 lerp(engine::Vec2 a, engine::Vec2 b, float t) { return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; }
 
-void setScale(engine::GameObject* object, float scale) {
-  if (engine::RectTransform* r = LootboxUi::rect(object)) r->setLocalScale({scale, scale});
-}
-
 void setPosition(engine::GameObject* object, engine::Vec2 position) {
   if (engine::RectTransform* r = LootboxUi::rect(object)) r->setAnchoredPosition(position);
 }
@@ -96,8 +92,8 @@ void LootboxMenuOpening::wake() {
 void LootboxMenuOpening::resetPositions() {
   setPosition(header.get(), animateIntroHeaderStartPosition_);
   setPosition(objectOf(introText), animateIntroTextStartPosition_);
-  setScale(introShine.get(), 0);
-  setScale(objectOf(introLootboxImage), 0);
+  LootboxUi::setScale(introShine.get(), 0);
+  LootboxUi::setScale(objectOf(introLootboxImage), 0);
 }
 
 void LootboxMenuOpening::setupLootboxSprite(const engine::SpritePtr& picture) {
@@ -140,8 +136,8 @@ void LootboxMenuOpening::introAnimation(float deltaTime) {
   const float t = std::clamp(animateIntroLerpTime_, 0.0f, 1.0f);
   setPosition(header.get(), lerp(animateIntroHeaderStartPosition_, animateIntroHeaderEndPosition_, t));
   setPosition(objectOf(introText), lerp(animateIntroTextStartPosition_, animateIntroTextEndPosition_, t));
-  setScale(introShine.get(), t);
-  setScale(objectOf(introLootboxImage), t);
+  LootboxUi::setScale(introShine.get(), t);
+  LootboxUi::setScale(objectOf(introLootboxImage), t);
   if (animateIntroLerpTime_ > 1) {
     animateIntro_ = false;
     animateIntroIdle_ = true;
@@ -154,8 +150,8 @@ void LootboxMenuOpening::introIdleAnimation(float deltaTime) {
   animateIntroIdleLerpTime_ += deltaTime / INTRO_IDLE_ANIMATION_DURATION;
   const float t = std::clamp(animateIntroIdleLerpTime_, 0.0f, 1.0f);
   const float scale = animateIntroIdleStartScale_ + (animateIntroIdleEndScale_ - animateIntroIdleStartScale_) * t;
-  setScale(introShine.get(), scale);
-  setScale(objectOf(introLootboxImage), scale);
+  LootboxUi::setScale(introShine.get(), scale);
+  LootboxUi::setScale(objectOf(introLootboxImage), scale);
   if (animateIntroIdleLerpTime_ > 1) {
     animateIntroIdleLerpTime_ = 0;
     std::swap(animateIntroIdleStartScale_, animateIntroIdleEndScale_);

@@ -96,6 +96,12 @@ engine::RectTransform* LootboxUi::rect(engine::GameObject* object) {
 
 engine::RectTransform* LootboxUi::rect(const engine::Handle<engine::GameObject>& object) { return rect(object.get()); }
 
+void LootboxUi::setScale(engine::GameObject* object, float scale) {
+  if (engine::RectTransform* r = rect(object)) r->setLocalScale({scale, scale});
+}
+
+void LootboxUi::setScale(const engine::Handle<engine::GameObject>& object, float scale) { setScale(object.get(), scale); }
+
 void LootboxUi::setShown(const engine::Handle<engine::GameObject>& object, bool shown) {
   if (engine::GameObject* o = object.get()) o->setActive(shown);
 }

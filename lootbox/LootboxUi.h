@@ -49,6 +49,8 @@ class LootboxUi {
 
   static engine::RectTransform* rect(engine::GameObject* object);
   static engine::RectTransform* rect(const engine::Handle<engine::GameObject>& object);
+  static void setScale(engine::GameObject* object, float scale);
+  static void setScale(const engine::Handle<engine::GameObject>& object, float scale);
   static void setShown(const engine::Handle<engine::GameObject>& object, bool shown);
   static void setShown(const engine::Handle<engine::Text>& text, bool shown);
   static bool isShown(const engine::Handle<engine::GameObject>& object);

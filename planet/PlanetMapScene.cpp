@@ -39,7 +39,7 @@ engine::Image* onMap(Scene& s, GameObject* parent, const char* name, const char*
 
 void roadSegment(Scene& s, GameObject* parent, Vec2 from, Vec2 to) {
   const Vec2 d = to - from;
-  const float length = std::sqrt(d.x * d.x + d.y * d.y);
+  const float length = d.length();
   if (length < 1.0f) return;
   auto* image = onMap(s, parent, "Road", planetart::ROAD, (from + to) * 0.5f, {length + kRoadWidth, kRoadWidth});
   image->setType(engine::Image::Type::Sliced);

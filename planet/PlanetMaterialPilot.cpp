@@ -50,7 +50,7 @@ void PlanetMaterialPilot::startWalk() {
     const float r = DataContext::cosmeticRandom().range(0.0f, 100.0f) / 100.0f;
     to = {size.x * r - size.x / 2.0f, size.y * r - size.y / 2.0f};
     const engine::Vec2 d = to - from;
-    if (std::sqrt(d.x * d.x + d.y * d.y) >= MIN_TARGET_DISTANCE) break;
+    if (d.length() >= MIN_TARGET_DISTANCE) break;
   }
   walkEndPosition_ = to;
   const engine::Vec2 d = from - to;
@@ -72,13 +72,13 @@ void PlanetMaterialPilot::update(float deltaTime) {
     }
   }
   const engine::Vec2 d = walkEndPosition_ - at;
-  const float distance = std::sqrt(d.x * d.x + d.y * d.y);
+  const float distance = d.length();
   const float step = WALK_SPEED * deltaTime;
   const engine::Vec2 now = distance <= step ? walkEndPosition_ : at + d * (step / distance);
   PlanetUi::setPosition(gameObject(), now);
   ++walkFrame_;
   const engine::Vec2 left = walkEndPosition_ - now;
-  if (std::sqrt(left.x * left.x + left.y * left.y) < ARRIVAL_DISTANCE) {
+  if (left.length() < ARRIVAL_DISTANCE) {
     animateWalk_ = false;
     playMotion("TransporterPilotIdle");
     invoke("startWalk", DataContext::cosmeticRandom().range(2.0f, 5.0f));

@@ -3,6 +3,10 @@
 
 #include "engine/scene/Component.h"
 
+namespace engine {
+class Image;
+}
+
 namespace game {
 
 class PlanetMaterialPilotFootstep : public engine::Behaviour {
@@ -10,9 +14,11 @@ class PlanetMaterialPilotFootstep : public engine::Behaviour {
   static constexpr float FADE_DURATION = 1.8f;
   static constexpr float START_ALPHA = 0.6f;
 
+  void start() override;
   void update(float deltaTime) override;
 
  private:
+  engine::Image* image_ = nullptr;  // on this object, so it lives as long as the step
   float lerpTime_ = 0.0f;
 };
 

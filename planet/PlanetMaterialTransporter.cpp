@@ -1,7 +1,5 @@
 #include "planet/PlanetMaterialTransporter.h"
 
-#include <cmath>
-
 #include "data/Analytics.h"
 #include "data/GameConstants.h"
 #include "data/User.h"
@@ -197,14 +195,14 @@ void PlanetMaterialTransporter::updateMovement(float deltaTime) {
   const engine::Vec2 target = movementEndPosition_.front();
   const engine::Vec2 from = position();
   const engine::Vec2 delta = target - from;
-  const float distance = std::sqrt(delta.x * delta.x + delta.y * delta.y);
+  const float distance = delta.length();
   const float step = movementSpeed_ * deltaTime * speedFactor;
   const engine::Vec2 now = distance <= step || distance <= 0.0f ? target : from + delta * (step / distance);
   setPosition(now);
   if (auto* picture = transporter.get()) picture->transform().setMirrored(now.x > lastMovementPosition_.x);
   lastMovementPosition_ = now;
   const engine::Vec2 left = target - now;
-  if (std::sqrt(left.x * left.x + left.y * left.y) < ARRIVAL_DISTANCE) {
+  if (left.length() < ARRIVAL_DISTANCE) {
     movementEndPosition_.pop_front();
     if (movementEndPosition_.empty()) {
       animateMovement_ = false;

@@ -92,7 +92,7 @@ float PlanetScrollRect::Distance(engine::Vec2 screen1, engine::Vec2 screen2) con
   engine::Vec2 b;
   if (!rect->screenToLocal(screen1, &a) || !rect->screenToLocal(screen2, &b)) return 0.0f;
   const engine::Vec2 d = a - b;
-  return std::sqrt(d.x * d.x + d.y * d.y);
+  return d.length();
 }
 
 void PlanetScrollRect::setContentPosition(engine::Vec2 anchoredPosition) {

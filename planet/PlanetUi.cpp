@@ -47,12 +47,12 @@ engine::Text* PlanetUi::text(engine::Scene& scene, engine::GameObject* parent, s
 }
 
 engine::Vec2 PlanetUi::position(const engine::GameObject& object) {
-  if (auto* rect = object.getComponent<engine::RectTransform>()) return rect->anchoredPosition();
+  if (auto* rect = engine::RectTransform::elementOf(object)) return rect->anchoredPosition();
   return object.transform().localPosition();
 }
 
 void PlanetUi::setPosition(engine::GameObject& object, engine::Vec2 position) {
-  if (auto* rect = object.getComponent<engine::RectTransform>()) {
+  if (auto* rect = engine::RectTransform::elementOf(object)) {
     rect->setAnchoredPosition(position);
   } else {
     object.transform().setLocalPosition(position);
@@ -60,12 +60,12 @@ void PlanetUi::setPosition(engine::GameObject& object, engine::Vec2 position) {
 }
 
 engine::Vec2 PlanetUi::size(const engine::GameObject& object) {
-  if (auto* rect = object.getComponent<engine::RectTransform>()) return rect->sizeDelta();
+  if (auto* rect = engine::RectTransform::elementOf(object)) return rect->sizeDelta();
   return {};
 }
 
 void PlanetUi::setSize(engine::GameObject& object, engine::Vec2 size) {
-  if (auto* rect = object.getComponent<engine::RectTransform>()) rect->setSizeDelta(size);
+  if (auto* rect = engine::RectTransform::elementOf(object)) rect->setSizeDelta(size);
 }
 
 }  // namespace game

@@ -33,9 +33,15 @@ bool giveCallID(SqlConnection& db, std::int32_t rowID, std::string& callID) {
                 {SqlValue(callID), SqlValue(std::int64_t{rowID})});
 }
 
+// The column is checked once per opened file, not on every access.
 SqlConnection* connection() {
+  static std::uint64_t checkedConnection = 0;
   SqlConnection* db = Database::Instance().getSqLiteConnection();
-  return db && hasCallIdColumn(*db) ? db : nullptr;
+  if (!db) return nullptr;
+  if (checkedConnection == Database::connectionsOpened()) return db;
+  if (!hasCallIdColumn(*db)) return nullptr;
+  checkedConnection = Database::connectionsOpened();
+  return db;
 }
 
 }  // namespace

@@ -560,10 +560,7 @@ std::uint32_t GameController::foregroundSecondsUntil(std::uint32_t now) const {
   return secondsBetween(unansweredAbsence_, secondsBetween(lastForegroundSessionStartTime_, now));
 }
 
-void GameController::storeSessionDuration(std::uint32_t seconds) {
-  User::resetLastSessionDuration();
-  User::incrementLastSessionDuration(seconds);
-}
+void GameController::storeSessionDuration(std::uint32_t seconds) { User::setLastSessionDuration(seconds); }
 
 void GameController::onApplicationQuit() {
   storeAllStorageStates();

@@ -56,10 +56,13 @@ class HealthBar : public engine::Behaviour {
   float speedFillFraction() const { return speedFill; }
   bool isSpeedAnimating() const { return animateSpeed; }
 
+  // Shows `fraction` (clamped to 0..1) of a fill bar whose full size is `full`;
+  // the battle's side bars fill the same way.
+  static void showFill(engine::GameObject* fill, engine::Vec2 full, float fraction);
+
  private:
   void updateSpeedStatus(float deltaTime);
   void updateHealthStatus(float deltaTime);
-  void showFill(engine::GameObject* fill, engine::Vec2 full, float fraction);
 
   float speedDuration = 1.0f;
   engine::Vec2 fullsizeHealthStatusImage{};

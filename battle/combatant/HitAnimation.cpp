@@ -57,18 +57,17 @@ void HitAnimation::showAnimation(std::uint32_t attackDamage, engine::Vec2 positi
 void HitAnimation::update(float /*deltaTime*/) {
   if (!animate) return;
   Spaceship* ship = spaceship.get();
-  if (animationStartTime == 0.0) {
+  const bool firstFrame = animationStartTime == 0.0;
+  if (firstFrame) {
     // The flash is measured in real time, so it stays a flash when the game is slowed.
     animationStartTime = engine::Time::realtimeSinceStartup();
     if (animationStartTime == 0.0) animationStartTime = 1e-9;
     ++flashes;
     if (ship) ship->inkSpaceship(inkColor);
-    spawnHits();
-    shake();
-    return;
   }
   spawnHits();
   shake();
+  if (firstFrame) return;
   if (engine::Time::realtimeSinceStartup() - animationStartTime >= INK_DURATION) {
     if (ship) {
       ship->inkSpaceship("#ffffff");

@@ -1,11 +1,13 @@
 #include "battle/screen/BattleController.h"
 
 #include <algorithm>
+#include <limits>
 #include <cmath>
 #include <string>
 
 #include "battle/arena/Dock.h"
 #include "battle/arena/DocksController.h"
+#include "battle/combatant/HealthBar.h"
 #include "battle/combatant/Spaceship.h"
 #include "battle/screen/BattleBackground.h"
 #include "battle/screen/BattleLoading.h"
@@ -307,17 +309,12 @@ void BattleController::updateOverlayText(float deltaTime) {
   }
 }
 
-void BattleController::showBarFill(engine::GameObject* fill, float fraction) const {
-  if (!fill) return;
-  engine::RectTransform::of(*fill).setSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal,
-                                                             barStatusFullSize.x * std::clamp(fraction, 0.0f, 1.0f));
-}
-
 void BattleController::updateBar(float deltaTime) {
   if (!animateBar) return;
   barLerpTime += deltaTime / BAR_ANIMATION_DURATION;
   const float t = AnimationCurves::easeOutBounce(std::min(barLerpTime, 1.0f));
-  showBarFill(barAnimationBar.get(), barStartPercentage + (barEndPercentage - barStartPercentage) * t);
+  HealthBar::showFill(barAnimationBar.get(), barStatusFullSize,
+                      barStartPercentage + (barEndPercentage - barStartPercentage) * t);
   if (barLerpTime > 1.0f) animateBar = false;
 }
 
@@ -329,14 +326,14 @@ void BattleController::onStartButtonClicked() {
   if (engine::Text* text = overlayText.get()) text->gameObject().setActive(false);
   playerSpaceships = live(playerSpaceships);
   enemies = live(enemies);
-  std::uint32_t lowest = playerSpaceships.empty() ? 0 : playerSpaceships.front()->getSpeed();
+  std::uint32_t lowest = std::numeric_limits<std::uint32_t>::max();
   std::uint32_t highest = 0;
   for (const auto* side : {&playerSpaceships, &enemies})
     for (const auto& s : *side) {
       lowest = std::min(lowest, s->getSpeed());
       highest = std::max(highest, s->getSpeed());
     }
-  if (playerSpaceships.empty() && !enemies.empty()) lowest = enemies.front()->getSpeed();
+  if (lowest > highest) lowest = 0;  // no ship at all
   setupSpaceshipSpeeds(playerSpaceships, lowest, highest);
   setupSpaceshipSpeeds(enemies, lowest, highest);
   // Copies: a ship without health leaves its side while being made ready.

@@ -116,7 +116,6 @@ class BattleController : public engine::Behaviour {
   void setText(const engine::Handle<engine::Text>& text, const std::string& value) const;
   void updateOverlayText(float deltaTime);
   void updateBar(float deltaTime);
-  void showBarFill(engine::GameObject* fill, float fraction) const;
   // True when neither side can take health from the other any more.
   bool isStalemate() const;
   void runLostCalls();

@@ -44,17 +44,8 @@ namespace {
 
 using game::e2e::ClientOptions;
 using game::e2e::ClientReport;
+using game::e2e::HeadlessGame;
 using game::e2e::RealTimeFrames;
-
-engine::Scene& scene() { return engine::SceneManager::instance().current(); }
-
-template <typename T>
-T* findComponent() {
-  for (engine::GameObject* o : scene().objects())
-    if (!o->isDestroying())
-      if (T* c = o->getComponent<T>()) return c;
-  return nullptr;
-}
 
 void reportWallet(const char* event) {
   const game::GameController* gc = game::GameController::find();
@@ -84,7 +75,7 @@ bool buyAndDock(std::uint8_t type) {
 
 int play() {
   game::GameController* gc = game::GameController::find();
-  game::MenuController* menu = findComponent<game::MenuController>();
+  game::MenuController* menu = HeadlessGame::findComponent<game::MenuController>();
   if (!gc || !menu) return 4;
   game::User::setIntroductionState(11);
   if (!buyAndDock(8)) return 5;
@@ -93,7 +84,7 @@ int play() {
   menu->onCampaignButtonClicked();
   game::BattleController* battle = nullptr;
   if (!RealTimeFrames::runUntil([&] {
-        battle = findComponent<game::BattleController>();
+        battle = HeadlessGame::findComponent<game::BattleController>();
         return battle && battle->hasFinishedBattle();
       }, 300.0))
     return 6;
@@ -103,13 +94,11 @@ int play() {
                                 {"tiles", std::to_string(over ? over->getRewardCount() : -1)}});
   reportWallet("paid");
   // The tiles pop in while the panel shows; nothing more is paid.
-  int frames = 0;
-  RealTimeFrames::runUntil([&] { return ++frames > 90; }, 10.0);
+  HeadlessGame::runFrames(90, 10.0);
   reportWallet("shown");
   battle->onGameOverOkButtonClicked();
-  frames = 0;
-  RealTimeFrames::runUntil([&] { return ++frames > 5; }, 5.0);
-  ClientReport::line("left", {{"battle", findComponent<game::BattleController>() ? "open" : "closed"}});
+  HeadlessGame::runFrames(5, 5.0);
+  ClientReport::line("left", {{"battle", HeadlessGame::findComponent<game::BattleController>() ? "open" : "closed"}});
   RealTimeFrames::runUntil([] { return game::ApiCallQueueStore::count() == 0; }, 20.0);
   return 0;
 }

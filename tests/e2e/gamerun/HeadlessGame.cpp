@@ -48,4 +48,9 @@ bool HeadlessGame::waitForMainScene(double maxSeconds) {
   return RealTimeFrames::runUntil([&] { return inMainScene() && ++mainFrames > 10; }, maxSeconds);
 }
 
+bool HeadlessGame::runFrames(int count, double maxSeconds) {
+  int done = 0;
+  return RealTimeFrames::runUntil([&] { return ++done > count; }, maxSeconds);
+}
+
 }  // namespace game::e2e

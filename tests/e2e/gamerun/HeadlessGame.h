@@ -7,6 +7,9 @@
 #pragma once
 
 #include "e2e/client/ClientOptions.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 
 namespace game::e2e {
 
@@ -22,6 +25,17 @@ class HeadlessGame {
   // Runs frames until the main scene has run ten of them (its first frame
   // has handed the snapshot over); false after maxSeconds.
   static bool waitForMainScene(double maxSeconds);
+  // Runs `count` frames in real time; false after maxSeconds.
+  static bool runFrames(int count, double maxSeconds = 30.0);
+
+  // The first live component of type T in the current scene, or nullptr.
+  template <typename T>
+  static T* findComponent() {
+    for (engine::GameObject* o : engine::SceneManager::instance().current().objects())
+      if (!o->isDestroying())
+        if (T* c = o->getComponent<T>()) return c;
+    return nullptr;
+  }
 };
 
 }  // namespace game::e2e

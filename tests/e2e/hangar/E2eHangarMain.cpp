@@ -52,20 +52,7 @@ using game::e2e::ClientOptions;
 using game::e2e::ClientReport;
 using game::e2e::RealTimeFrames;
 
-engine::Scene& scene() { return engine::SceneManager::instance().current(); }
-
-template <typename T>
-T* findComponent() {
-  for (engine::GameObject* o : scene().objects())
-    if (!o->isDestroying())
-      if (T* c = o->getComponent<T>()) return c;
-  return nullptr;
-}
-
-bool frames(int count) {
-  int done = 0;
-  return RealTimeFrames::runUntil([&] { return ++done > count; }, 30.0);
-}
+bool frames(int count) { return game::e2e::HeadlessGame::runFrames(count); }
 
 bool waitFor(const std::function<bool()>& condition, double seconds) { return RealTimeFrames::runUntil(condition, seconds); }
 
@@ -141,7 +128,7 @@ void upgrade(game::DetailsController& details, int slider, const char* what) {
 
 int play() {
   game::GameController* gc = game::GameController::find();
-  game::MenuController* menu = findComponent<game::MenuController>();
+  game::MenuController* menu = game::e2e::HeadlessGame::findComponent<game::MenuController>();
   if (!gc || !menu) return 4;
   // A player past the introduction: the hangar's navigation and overview are there.
   game::User::setIntroductionState(11);
@@ -150,7 +137,7 @@ int play() {
   gc->increaseElixir({1000, 0});
   menu->onUpgradeMenuButtonClicked();
   frames(3);
-  game::UpgradeController* hangar = findComponent<game::UpgradeController>();
+  game::UpgradeController* hangar = game::e2e::HeadlessGame::findComponent<game::UpgradeController>();
   game::DetailsController* details = hangar ? hangar->detailsController() : nullptr;
   if (!details) return 4;
   ClientReport::line("hangar", {{"position", std::to_string(hangar->currentSpaceshipNumber())}});
