@@ -6,8 +6,8 @@
 #include <numbers>
 #include <string>
 
-#include "battle/assets/SpaceshipAssets.h"
-#include "battle/assets/SpaceshipColliderPoints.h"
+#include "fleet/SpaceshipAssets.h"
+#include "fleet/SpaceshipColliderPoints.h"
 #include "engine/render/ArtRegistry.h"
 #include "engine/render/Painter.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "battle/assets/SpaceshipAssets.h"
-#include "battle/assets/SpaceshipStatsCalculator.h"
+#include "fleet/SpaceshipAssets.h"
+#include "fleet/SpaceshipStatsCalculator.h"
 #include "data/GameConstants.h"
 #include "data/TextFormat.h"
 #include "data/rules/SpaceshipStore.h"

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <string_view>
 
-#include "battle/assets/SpaceshipAssets.h"
+#include "fleet/SpaceshipAssets.h"
 #include "data/GameConstants.h"
 #include "data/TextFormat.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "battle/assets/SpaceshipAssets.h"
+#include "fleet/SpaceshipAssets.h"
 #include "data/rules/PartStore.h"
 #include "data/rules/SpaceshipStore.h"
 #include "engine/core/Log.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "battle/assets/SpaceshipAssets.h"
+#include "fleet/SpaceshipAssets.h"
 #include "data/GameConstants.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "battle/assets/SpaceshipStatsCalculator.h"
+#include "fleet/SpaceshipStatsCalculator.h"
 #include "data/GameConstants.h"
 #include "data/GlobalConstants.h"
 #include "data/User.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "battle/assets/SpaceshipAssets.h"
+#include "fleet/SpaceshipAssets.h"
 #include "data/GameConstants.h"
 #include "data/GlobalConstants.h"
 #include "data/TextFormat.h"

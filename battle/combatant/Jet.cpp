@@ -1,6 +1,6 @@
 #include "battle/combatant/Jet.h"
 
-#include "battle/assets/SpaceshipAssets.h"
+#include "fleet/SpaceshipAssets.h"
 #include "data/GlobalConstants.h"
 #include "engine/fx/Gradient.h"
 #include "engine/fx/ParticleSystem.h"

@@ -1,6 +1,6 @@
 #include "battle/combatant/KilledController.h"
 
-#include "battle/assets/SpaceshipAssets.h"
+#include "fleet/SpaceshipAssets.h"
 #include "battle/combatant/Spaceship.h"
 #include "data/GlobalConstants.h"
 #include "engine/fx/ParticleSystem.h"

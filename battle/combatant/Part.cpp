@@ -1,6 +1,6 @@
 #include "battle/combatant/Part.h"
 
-#include "battle/assets/SpaceshipAssets.h"
+#include "fleet/SpaceshipAssets.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 

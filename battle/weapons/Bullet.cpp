@@ -5,7 +5,7 @@
 #include <numbers>
 
 #include "battle/arena/DocksController.h"
-#include "battle/assets/SpaceshipAssets.h"
+#include "fleet/SpaceshipAssets.h"
 #include "battle/combatant/Spaceship.h"
 #include "battle/weapons/BulletMotion.h"
 #include "battle/weapons/Weapon.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "art/WidgetArt.h"
-#include "battle/assets/SpaceshipAssets.h"
+#include "fleet/SpaceshipAssets.h"
 #include "data/DataContext.h"
 #include "data/GameConstants.h"
 #include "data/GlobalConstants.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "art/GameArt.h"
-#include "battle/assets/SpaceshipAssets.h"
+#include "fleet/SpaceshipAssets.h"
 #include "data/DataContext.h"
 #include "data/User.h"
 #include "data/rules/SpaceshipRecord.h"

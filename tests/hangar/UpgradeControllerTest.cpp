@@ -3,7 +3,7 @@
 // screens of other shapes, and closing.
 #include <gtest/gtest.h>
 
-#include "battle/assets/SpaceshipStatsCalculator.h"
+#include "fleet/SpaceshipStatsCalculator.h"
 #include "engine/ui/Canvas.h"
 #include "hangar/CreateModeLockAnimation.h"
 #include "hangar/MiniMap.h"

@@ -5,7 +5,7 @@
 
 #include "battle/BattleFixture.h"
 #include "battle/arena/Dock.h"
-#include "battle/assets/SpaceshipAssets.h"
+#include "fleet/SpaceshipAssets.h"
 #include "battle/combatant/Spaceship.h"
 #include "battle/weapons/Bullet.h"
 #include "battle/weapons/BulletLaser.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "art/WidgetArt.h"
-#include "battle/assets/SpaceshipAssets.h"
+#include "fleet/SpaceshipAssets.h"
 #include "data/DataContext.h"
 #include "data/GameConstants.h"
 #include "data/GlobalConstants.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/assets/SpaceshipAssets.h"
+#include "fleet/SpaceshipAssets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Sprite.h"
 

@@ -1,4 +1,4 @@
-#include "battle/assets/SpaceshipStatsCalculator.h"
+#include "fleet/SpaceshipStatsCalculator.h"
 
 #include <string>
 

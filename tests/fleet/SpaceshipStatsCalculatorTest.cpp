@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "battle/assets/SpaceshipStatsCalculator.h"
+#include "fleet/SpaceshipStatsCalculator.h"
 #include "data/rules/PartStore.h"
 #include "data/rules/SpaceshipStore.h"
 #include "engine/core/Log.h"

@@ -1,4 +1,4 @@
-#include "battle/assets/SpaceshipColliderPoints.h"
+#include "fleet/SpaceshipColliderPoints.h"
 
 #include <cstddef>
 

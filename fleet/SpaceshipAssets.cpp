@@ -1,4 +1,4 @@
-#include "battle/assets/SpaceshipAssets.h"
+#include "fleet/SpaceshipAssets.h"
 
 #include <charconv>
 #include <string>
