@@ -1,12 +1,14 @@
 #include "gameserver/ApiHandlers.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <random>
 #include <stdexcept>
 
+#include "gameserver/CallDigest.h"
 #include "gameserver/PasswordHasher.h"
 #include "gameserver/SecureRandom.h"
 #include "gameserver/ServerLog.h"
@@ -27,6 +29,13 @@ constexpr std::uint8_t kMaxStars = 5;
 constexpr std::uint8_t kMaxPartLevel = 10;
 constexpr std::int8_t kUnitBattles = 2;
 constexpr std::uint8_t kNewSpaceshipStars = 1;
+constexpr int kDocks = 5;
+// The most entries a fleet or parts change may list. A player owns at most
+// one spaceship of each of the ten types, and one part of each of the six
+// part types for each spaceship type; a longer list cannot be the game's, and
+// is refused before it costs the other players any time.
+constexpr std::size_t kMaxListedSpaceships = 32;
+constexpr std::size_t kMaxListedParts = 60;
 
 ApiReply ok() {
   ApiReply r;
@@ -93,6 +102,32 @@ std::uint32_t floorToU32(float v) {
 }
 
 bool owns(const UnitRow& u) { return u.played >= 0; }
+
+// A refusal for a change list longer than any player's fleet or parts; empty
+// for every other call. Reads only the parsed body, so it runs before the
+// lock that every player's calls share.
+std::optional<ApiReply> refuseOversizedList(const ApiHandlers::Endpoint& endpoint, std::uint32_t userId,
+                                            const nlohmann::json& body) {
+  const std::string_view path = endpoint.path;
+  const char* key = nullptr;
+  std::size_t limit = 0;
+  if (path == "/spaceships/change") {
+    key = "s";
+    limit = kMaxListedSpaceships;
+  } else if (path == "/parts/change") {
+    key = "p";
+    limit = kMaxListedParts;
+  } else {
+    return std::nullopt;
+  }
+  if (!body.is_object()) return std::nullopt;
+  auto list = body.find(key);
+  if (list == body.end() || !list->is_array() || list->size() <= limit) return std::nullopt;
+  ServerLog::warning(std::string("refused a call to ") + endpoint.path + " of user " + std::to_string(userId) +
+                     ": it lists " + std::to_string(list->size()) + " entries, more than the " +
+                     std::to_string(limit) + " a player can own");
+  return refuse("the list is longer than a player's fleet");
+}
 
 }  // namespace
 
@@ -227,19 +262,22 @@ bool ApiHandlers::recordsActivity(const Endpoint& endpoint) {
 }
 
 ApiReply ApiHandlers::handle(const Endpoint& endpoint, std::uint32_t userId,
-                             const nlohmann::json& body, const std::string& callId) {
+                             const nlohmann::json& body, const std::string& callId,
+                             const std::string& digest) {
   // Password hashing takes a noticeable time by design: these two lock
   // only around their database use, so other players are not held up.
   if (endpoint.handler == &ApiHandlers::signUp || endpoint.handler == &ApiHandlers::login) {
     return (this->*endpoint.handler)(userId, body);
   }
+  if (auto refusal = refuseOversizedList(endpoint, userId, body)) return *refusal;
   std::unique_lock<std::mutex> lock(mutex_);
   return inCommitGroup(lock, endpoint.path,
-                       [&] { return handleLocked(endpoint, userId, body, callId); });
+                       [&] { return handleLocked(endpoint, userId, body, callId, digest); });
 }
 
 ApiReply ApiHandlers::handleLocked(const Endpoint& endpoint, std::uint32_t userId,
-                                   const nlohmann::json& body, const std::string& callId) {
+                                   const nlohmann::json& body, const std::string& callId,
+                                   const std::string& digest) {
   if (endpoint.needsSession && !db_.user(userId)) {
     // The session outlived its account (a replaced database): log in again.
     ApiReply r;
@@ -255,9 +293,17 @@ ApiReply ApiHandlers::handleLocked(const Endpoint& endpoint, std::uint32_t userI
       ServerLog::warning(std::string("refused a call to ") + endpoint.path + ": malformed call id");
       return refuse("malformed call id");
     }
-    if (auto first = db_.appliedCallReply(userId, callId)) {
+    if (auto first = db_.appliedCall(userId, callId)) {
+      if (!first->digest.empty() && !digest.empty() && first->digest != digest) {
+        // A client repeats a stored call with the very text it stored; other
+        // content under a used id is a fault, and neither answer fits it.
+        ServerLog::warning(std::string("refused a call to ") + endpoint.path + " of user " +
+                           std::to_string(userId) +
+                           ": its call id was used before for another method, path or body");
+        return refuse("the call id was used for another call");
+      }
       ApiReply r;
-      r.body = Json::parse(*first, nullptr, false);
+      r.body = Json::parse(first->reply, nullptr, false);
       if (r.body.is_discarded()) throw std::runtime_error("a remembered reply does not parse");
       r.success = r.body.is_object() && r.body.value("s", false);
       r.repeat = true;
@@ -268,7 +314,7 @@ ApiReply ApiHandlers::handleLocked(const Endpoint& endpoint, std::uint32_t userI
   if (reply.success && recordsActivity(endpoint)) db_.setLastActive(userId, now());
   if (remembered) {
     db_.rememberAppliedCall(userId, callId,
-                            reply.body.dump(-1, ' ', false, Json::error_handler_t::replace));
+                            reply.body.dump(-1, ' ', false, Json::error_handler_t::replace), digest);
   }
   return reply;
 }
@@ -481,6 +527,7 @@ ApiReply ApiHandlers::unitLevel(std::uint32_t userId, const nlohmann::json& body
   if (!r.valid()) return refuse(r.error());
   auto unit = db_.unit(userId, type, entry);
   if (!unit) return refuse("no such unit");
+  if (!owns(*unit)) return refuse("the unit is not bought");
   unsigned level = static_cast<unsigned>(unit->level) + count;
   unit->level = static_cast<std::uint16_t>(std::min<unsigned>(level, BaseGameData::maxLevel(type)));
   db_.saveUnit(userId, *unit);
@@ -495,6 +542,8 @@ ApiReply ApiHandlers::unitPlayed(std::uint32_t userId, const nlohmann::json& bod
   if (!r.valid()) return refuse(r.error());
   auto unit = db_.unit(userId, type, entry);
   if (!unit) return refuse("no such unit");
+  // Buying a unit is its own call; a battle count never buys one.
+  if (!owns(*unit)) return refuse("the unit is not bought");
   unit->played = std::clamp<std::int8_t>(played, 0, kUnitBattles);
   db_.saveUnit(userId, *unit);
   return ok();
@@ -549,10 +598,21 @@ ApiReply ApiHandlers::spaceship(std::uint32_t userId, const nlohmann::json& body
   std::uint32_t strength = r.u32("f");
   std::uint16_t level = r.u16("g");
   if (!r.valid()) return refuse(r.error());
-  auto ship = db_.spaceship(id);
-  if (!ship || ship->userId != userId || owner != userId) return refuse("no such spaceship");
+  if (owner != userId) return refuse("no such spaceship");
+  std::vector<SpaceshipRow> fleet = db_.spaceships(userId);
+  auto ship = std::find_if(fleet.begin(), fleet.end(), [id](const SpaceshipRow& s) { return s.id == id; });
+  if (ship == fleet.end()) return refuse("no such spaceship");
   if (ship->type != type) return refuse("a spaceship does not change its type");
-  if (dock < -1 || dock > 4) return refuse("no such dock");
+  if (dock < -1 || dock >= kDocks) return refuse("no such dock");
+  if (dock >= 0) {
+    for (const SpaceshipRow& other : fleet) {
+      if (other.id != id && other.dockNumber == dock) {
+        ServerLog::warning("refused a spaceship update of user " + std::to_string(userId) + ": dock " +
+                           std::to_string(dock) + " holds spaceship " + std::to_string(other.id));
+        return refuse("the dock holds another spaceship");
+      }
+    }
+  }
   ship->dockNumber = dock;
   ship->stars = std::min(stars, kMaxStars);
   ship->strength = strength;
@@ -565,21 +625,42 @@ ApiReply ApiHandlers::spaceshipsChange(std::uint32_t userId, const nlohmann::jso
   WireReader r(body);
   const nlohmann::json& list = r.list("s");
   if (!r.valid()) return refuse(r.error());
-  std::vector<SpaceshipRow> changed;
+  // The player's whole fleet in one query; the list is checked against it as
+  // a whole, so a swap passes although its first entry alone would put two
+  // ships on one dock.
+  std::vector<SpaceshipRow> fleet = db_.spaceships(userId);
+  if (list.size() > fleet.size()) return refuse("the list names more spaceships than the player has");
+  std::vector<bool> listed(fleet.size(), false);
   for (const nlohmann::json& record : list) {
     WireReader s(record);
     std::uint32_t id = s.u32("a");
     std::uint32_t owner = s.u32("b");
     std::int8_t dock = s.s8("d");
     if (!s.valid()) return refuse(s.error());
-    auto ship = db_.spaceship(id);
-    if (!ship || ship->userId != userId || owner != userId) return refuse("no such spaceship");
-    if (dock < -1 || dock > 4) return refuse("no such dock");
+    auto ship = std::find_if(fleet.begin(), fleet.end(), [id](const SpaceshipRow& f) { return f.id == id; });
+    if (ship == fleet.end() || owner != userId) return refuse("no such spaceship");
+    if (dock < -1 || dock >= kDocks) return refuse("no such dock");
+    const std::size_t index = static_cast<std::size_t>(ship - fleet.begin());
+    if (listed[index]) return refuse("the list names a spaceship twice");
+    listed[index] = true;
     ship->dockNumber = dock;
-    changed.push_back(*ship);
+  }
+  std::array<std::uint32_t, kDocks> holder{};
+  for (const SpaceshipRow& s : fleet) {
+    if (s.dockNumber < 0) continue;
+    std::uint32_t& first = holder[static_cast<std::size_t>(s.dockNumber)];
+    if (first != 0) {
+      ServerLog::warning("refused a fleet change of user " + std::to_string(userId) + ": it leaves spaceships " +
+                         std::to_string(first) + " and " + std::to_string(s.id) + " on dock " +
+                         std::to_string(s.dockNumber));
+      return refuse("the change leaves two spaceships on one dock");
+    }
+    first = s.id;
   }
   db_.transaction([&] {
-    for (const SpaceshipRow& s : changed) db_.saveSpaceship(s);
+    for (std::size_t i = 0; i < fleet.size(); ++i) {
+      if (listed[i]) db_.saveSpaceship(fleet[i]);
+    }
   });
   return ok();
 }

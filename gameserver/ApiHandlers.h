@@ -51,15 +51,17 @@ class ApiHandlers {
   // Runs one call under the database lock, its effect, the player's activity
   // and the record of its call id as one unit; a database failure answers
   // 500 with nothing applied. A call id seen before for this player gets the
-  // first answer again and changes nothing. Sign-up and login hash passwords
-  // outside the lock.
+  // first answer again and changes nothing, unless its digest (of method,
+  // path and body) differs from the first one's: that is refused. Sign-up and
+  // login hash passwords outside the lock, and a change list longer than any
+  // fleet is refused before it.
   //
   // Calls answer only once their change is on the disk. Calls that arrive
   // together share one commit (one sync of the disk) rather than queueing
   // for one each: a committing thread commits whatever has joined the open
   // transaction while the previous commit was under way.
   ApiReply handle(const Endpoint& endpoint, std::uint32_t userId, const nlohmann::json& body,
-                  const std::string& callId = {});
+                  const std::string& callId = {}, const std::string& digest = {});
   // What a client may send as a call id: 1 to 64 letters, digits, '-' or '_'.
   static bool validCallId(const std::string& callId);
 
@@ -100,7 +102,7 @@ class ApiHandlers {
  private:
   std::uint32_t now() const { return clock_(); }
   ApiReply handleLocked(const Endpoint& endpoint, std::uint32_t userId, const nlohmann::json& body,
-                        const std::string& callId);
+                        const std::string& callId, const std::string& digest);
   // Runs work as one unit of the open commit group (opening one when
   // needed) and waits, lock held by `lock` on entry and exit, until that
   // group is committed. A reply of status 500 when the work or the commit

@@ -18,6 +18,7 @@
 
 #include "game/BuildConfig.h"
 #include "gameserver/ApiHandlers.h"
+#include "gameserver/CallDigest.h"
 #include "gameserver/BaseGameData.h"
 #include "gameserver/PlayerDatabase.h"
 #include "gameserver/RequestSignature.h"
@@ -325,7 +326,9 @@ void GameServer::Impl::serve(const ApiHandlers::Endpoint& endpoint, const httpli
     }
   }
 
-  ApiReply reply = handlers->handle(endpoint, userId, body, req.get_header_value(kCallIdHeader));
+  const std::string callId = req.get_header_value(kCallIdHeader);
+  const std::string digest = callId.empty() ? std::string() : CallDigest::of(endpoint.method, path, req.body);
+  ApiReply reply = handlers->handle(endpoint, userId, body, callId, digest);
   if (reply.repeat) {
     control.countRepeat(path);
   } else if (reply.success) {

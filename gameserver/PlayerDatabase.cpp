@@ -11,7 +11,8 @@
 namespace gameserver {
 namespace {
 
-constexpr int kSchemaVersion = 2;
+// 3: each remembered call keeps a digest of its method, path and body.
+constexpr int kSchemaVersion = 3;
 
 const char* const kSchema[] = {
     "CREATE TABLE IF NOT EXISTS users ("
@@ -66,8 +67,27 @@ const char* const kSchema[] = {
     " r5_type INTEGER NOT NULL, r5_min INTEGER NOT NULL, r5_max INTEGER NOT NULL)",
     "CREATE TABLE IF NOT EXISTS applied_calls ("
     " seq INTEGER PRIMARY KEY AUTOINCREMENT, user_id INTEGER NOT NULL REFERENCES users(id),"
-    " call_id TEXT NOT NULL, reply TEXT NOT NULL, UNIQUE (user_id, call_id))",
+    " call_id TEXT NOT NULL, reply TEXT NOT NULL, digest TEXT NOT NULL DEFAULT '',"
+    " UNIQUE (user_id, call_id))",
 };
+
+bool hasColumn(SQLite::Database& db, const char* table, const char* column) {
+  SQLite::Statement q(db, std::string("PRAGMA table_info(") + table + ")");
+  while (q.executeStep()) {
+    if (q.getColumn(1).getString() == column) return true;
+  }
+  return false;
+}
+
+// Brings the tables of a file written by an older server up to this one's
+// schema; every row is kept.
+void migrate(SQLite::Database& db, int fromVersion) {
+  if (fromVersion < 3 && !hasColumn(db, "applied_calls", "digest")) {
+    // Calls remembered before digests were kept have none: their repeats
+    // are answered as before, without the comparison.
+    db.exec("ALTER TABLE applied_calls ADD COLUMN digest TEXT NOT NULL DEFAULT ''");
+  }
+}
 
 // Binds the values to the statement's parameters in order. Every whole
 // number goes in as 64 bits, so no unsigned or narrow type picks another
@@ -148,6 +168,7 @@ bool PlayerDatabase::open(const std::string& path) {
     }
     SQLite::Transaction t(*db_);
     for (const char* sql : kSchema) db_->exec(sql);
+    if (version < kSchemaVersion) migrate(*db_, version);
     db_->exec("PRAGMA user_version=" + std::to_string(kSchemaVersion));
     t.commit();
     return true;
@@ -193,18 +214,25 @@ void PlayerDatabase::rollback() {
 
 bool PlayerDatabase::inTransaction() const { return sqlite3_get_autocommit(db_->getHandle()) == 0; }
 
-std::optional<std::string> PlayerDatabase::appliedCallReply(std::uint32_t userId,
-                                                            const std::string& callId) {
-  SQLite::Statement q(*db_, "SELECT reply FROM applied_calls WHERE user_id = ? AND call_id = ?");
+std::optional<AppliedCall> PlayerDatabase::appliedCall(std::uint32_t userId, const std::string& callId) {
+  SQLite::Statement q(*db_, "SELECT reply, digest FROM applied_calls WHERE user_id = ? AND call_id = ?");
   bindAll(q, userId, callId);
   if (!q.executeStep()) return std::nullopt;
-  return q.getColumn(0).getString();
+  return AppliedCall{q.getColumn(0).getString(), q.getColumn(1).getString()};
+}
+
+std::optional<std::string> PlayerDatabase::appliedCallReply(std::uint32_t userId,
+                                                            const std::string& callId) {
+  auto call = appliedCall(userId, callId);
+  if (!call) return std::nullopt;
+  return call->reply;
 }
 
 void PlayerDatabase::rememberAppliedCall(std::uint32_t userId, const std::string& callId,
-                                         const std::string& reply) {
-  SQLite::Statement q(*db_, "INSERT INTO applied_calls (user_id, call_id, reply) VALUES (?, ?, ?)");
-  bindAll(q, userId, callId, reply);
+                                         const std::string& reply, const std::string& digest) {
+  SQLite::Statement q(*db_,
+                      "INSERT INTO applied_calls (user_id, call_id, reply, digest) VALUES (?, ?, ?, ?)");
+  bindAll(q, userId, callId, reply, digest);
   q.exec();
   SQLite::Statement prune(*db_,
                           "DELETE FROM applied_calls WHERE user_id = ? AND seq <= (SELECT seq FROM"

@@ -19,6 +19,11 @@ class Database;
 
 namespace gameserver {
 
+struct AppliedCall {
+  std::string reply;
+  std::string digest;   // empty for a call remembered before digests were kept
+};
+
 struct NewAccount {
   std::string loginName;
   std::string passwordHash;
@@ -49,9 +54,13 @@ class PlayerDatabase {
   // with this id, if that call was applied; applied calls are remembered so
   // that a repeat is answered instead of applied again.
   std::optional<std::string> appliedCallReply(std::uint32_t userId, const std::string& callId);
-  // Remembers an applied call and its reply; keeps only the player's most
-  // recent kAppliedCallsKept calls, as a client repeats only its latest.
-  void rememberAppliedCall(std::uint32_t userId, const std::string& callId, const std::string& reply);
+  // The same with the digest of the call's method, path and body.
+  std::optional<AppliedCall> appliedCall(std::uint32_t userId, const std::string& callId);
+  // Remembers an applied call, its reply and its digest; keeps only the
+  // player's most recent kAppliedCallsKept calls, as a client repeats only
+  // its latest.
+  void rememberAppliedCall(std::uint32_t userId, const std::string& callId, const std::string& reply,
+                           const std::string& digest = {});
   static constexpr int kAppliedCallsKept = 1000;
 
   bool loginNameTaken(const std::string& loginName);

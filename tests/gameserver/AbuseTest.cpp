@@ -1,7 +1,10 @@
 // The server under bad input and bad peers: large bodies are refused before
 // they are read, idle connections do not hold up real requests, replies go
-// out without waiting on the peer's delayed acknowledgement, and a slow
-// password hash does not hold up other players.
+// out without waiting on the peer's delayed acknowledgement, a slow
+// password hash does not hold up other players, and a hostile client can
+// neither put two spaceships on one dock, nor raise a unit it never bought,
+// nor make the server walk an endless list, nor slip other content under a
+// call id that was used before.
 #include <arpa/inet.h>
 #include <dirent.h>
 #include <fcntl.h>
@@ -13,10 +16,12 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <map>
 #include <thread>
 #include <vector>
 
 #include "ServerFixture.h"
+#include "engine/core/Log.h"
 
 namespace gameserver::testing {
 namespace {
@@ -186,6 +191,189 @@ TEST_F(SlowHashTest, SignUpHashesOutsideTheLockOtherPlayersUse) {
   signUp.join();
   EXPECT_EQ(r.body, R"({"s":true,"e":null})");
   EXPECT_TRUE(answeredDuringTheHash) << "another player's call waited for the sign-up's password hash";
+}
+
+
+class HostileClientTest : public ServerFixture {
+ protected:
+  static std::string fill(std::string text, const std::map<std::string, std::uint32_t>& values) {
+    for (const auto& [name, value] : values) {
+      for (std::size_t at; (at = text.find(name)) != std::string::npos;) {
+        text.replace(at, name.size(), std::to_string(value));
+      }
+    }
+    return text;
+  }
+
+  std::uint32_t buy(const Account& a, int type) {
+    Reply r = call("POST", "/spaceships/purchased", "{\"a\":" + std::to_string(type) + "}", a.session);
+    nlohmann::json j = r.json();
+    EXPECT_EQ(j["s"], true) << r.body;
+    return j["d"]["a"]["a"].get<std::uint32_t>();
+  }
+
+  // A stored call as the game's queue sends it: with its call id.
+  Reply callWithId(const std::string& method, const std::string& path, const std::string& body,
+                   const Account& a, const std::string& callId) const {
+    const std::string time = std::to_string(now_.load());
+    httplib::Headers headers{{"tarnwick_call_time", time},
+                             {"tarnwick_api_key", RequestSignature::apiKey(time, buildconfig::API_KEY_SALT)},
+                             {"tarnwick_session", a.session},
+                             {"tarnwick_call_id", callId}};
+    return send(method, "/v1" + path, headers, body);
+  }
+};
+
+TEST_F(HostileClientTest, NoCallLeavesTwoSpaceshipsOnOneDock) {
+  Account a = newAccount();
+  const std::map<std::string, std::uint32_t> ids{{"S1", buy(a, 4)}, {"S2", buy(a, 9)}, {"UID", a.id}};
+  ASSERT_EQ(call("PUT", "/spaceship", fill(R"({"a":S1,"b":UID,"c":4,"d":0,"e":1,"f":47,"g":1})", ids), a.session).body,
+            R"({"s":true,"e":null})");
+  const nlohmann::json before = snapshot(a)["h"];
+  struct Case {
+    const char* what;
+    const char* method;
+    const char* path;
+    const char* body;
+  } cases[] = {
+      {"update onto the occupied dock", "PUT", "/spaceship", R"({"a":S2,"b":UID,"c":9,"d":0,"e":1,"f":1,"g":1})"},
+      {"change of one ship onto the occupied dock", "POST", "/spaceships/change",
+       R"({"s":[{"a":S2,"b":UID,"c":9,"d":0,"e":1,"f":1,"g":1}]})"},
+      {"change of both ships onto one free dock", "POST", "/spaceships/change",
+       R"({"s":[{"a":S1,"b":UID,"c":4,"d":3,"e":1,"f":1,"g":1},{"a":S2,"b":UID,"c":9,"d":3,"e":1,"f":1,"g":1}]})"},
+      {"change naming one ship twice", "POST", "/spaceships/change",
+       R"({"s":[{"a":S2,"b":UID,"c":9,"d":1,"e":1,"f":1,"g":1},{"a":S2,"b":UID,"c":9,"d":2,"e":1,"f":1,"g":1}]})"},
+  };
+  for (const Case& c : cases) {
+    Reply r = call(c.method, c.path, fill(c.body, ids), a.session);
+    EXPECT_EQ(r.status, 200) << c.what;
+    EXPECT_EQ(r.json()["s"], false) << c.what << ": " << r.body;
+    EXPECT_EQ(snapshot(a)["h"], before) << c.what << " changed the fleet";
+  }
+
+  // A swap is checked as a whole: its first entry alone would share dock 0.
+  EXPECT_EQ(call("POST", "/spaceships/change",
+                 fill(R"({"s":[{"a":S2,"b":UID,"c":9,"d":0,"e":1,"f":1,"g":1},{"a":S1,"b":UID,"c":4,"d":-1,"e":1,"f":47,"g":1}]})", ids),
+                 a.session).body,
+            R"({"s":true,"e":null})");
+  nlohmann::json h = snapshot(a)["h"];
+  EXPECT_EQ(h[0]["d"], -1);
+  EXPECT_EQ(h[1]["d"], 0);
+  // A ship updated on the dock it holds itself is no conflict.
+  EXPECT_EQ(call("PUT", "/spaceship", fill(R"({"a":S2,"b":UID,"c":9,"d":0,"e":1,"f":1,"g":2})", ids), a.session).body,
+            R"({"s":true,"e":null})");
+}
+
+TEST_F(HostileClientTest, UnitsNotBoughtAreNeitherLevelledNorPlayed) {
+  Account a = newAccount();
+  struct Case {
+    const char* what;
+    const char* path;
+    const char* body;
+  } cases[] = {
+      {"mine 2 levelled", "/user/unitlevel", R"({"u":0,"e":2,"c":50})"},
+      {"mine 2 played", "/user/unitplayed", R"({"u":0,"e":2,"p":1})"},
+      {"mine 2 played without a win", "/user/unitplayed", R"({"u":0,"e":2,"p":0})"},
+      {"generator 1 levelled", "/user/unitlevel", R"({"u":2,"e":1,"c":3})"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(call("PUT", c.path, c.body, a.session).body, R"({"s":false,"e":"the unit is not bought"})") << c.what;
+  }
+  nlohmann::json d = snapshot(a);
+  EXPECT_EQ(d["d"]["e"], 1) << "mine 2 keeps level 1";
+  EXPECT_EQ(d["c"]["f"], -1) << "mine 2 stays unbought";
+  EXPECT_EQ(d["d"]["s"], 1) << "generator 1 keeps level 1";
+
+  // Once bought, the same calls apply.
+  ASSERT_EQ(call("PUT", "/user/unitunlocked", R"({"u":0,"e":2})", a.session).body, R"({"s":true,"e":null})");
+  EXPECT_EQ(call("PUT", "/user/unitlevel", R"({"u":0,"e":2,"c":50})", a.session).body, R"({"s":true,"e":null})");
+  EXPECT_EQ(call("PUT", "/user/unitplayed", R"({"u":0,"e":2,"p":1})", a.session).body, R"({"s":true,"e":null})");
+  d = snapshot(a);
+  EXPECT_EQ(d["d"]["e"], 51);
+  EXPECT_EQ(d["c"]["f"], 1);
+}
+
+TEST_F(HostileClientTest, ListsLongerThanTheFleetAreRefusedAndChangeNothing) {
+  Account a = newAccount();
+  const std::uint32_t s1 = buy(a, 4), s2 = buy(a, 9);
+  const std::string uid = std::to_string(a.id);
+  // Every entry names one of the player's own ships, and the last one docks
+  // the first ship: a server that applied the list entry by entry would end
+  // with it on dock 0.
+  std::string huge = R"({"s":[)";
+  for (int i = 0; i < 50000; ++i) {
+    if (i > 0) huge += ',';
+    huge += "{\"a\":" + std::to_string(i % 2 ? s1 : s2) + ",\"b\":" + uid + ",\"d\":" + (i % 2 ? "0" : "-1") + "}";
+  }
+  huge += "]}";
+  ASSERT_LT(huge.size(), 1024u * 1024u) << "the list must fit under the body limit to reach the handler";
+
+  std::string threeOfTwo = "{\"s\":[";
+  for (std::uint32_t id : {s1, s2, s1}) {
+    threeOfTwo += (threeOfTwo.back() == '[' ? "" : ",") + std::string("{\"a\":") + std::to_string(id) +
+                  ",\"b\":" + uid + ",\"d\":" + (id == s1 ? "1" : "-1") + "}";
+  }
+  threeOfTwo += "]}";
+
+  // 61 parts: one more than the six part types of ten spaceship types.
+  std::string parts = R"({"p":[)";
+  for (int i = 0; i < 61; ++i) {
+    if (i > 0) parts += ',';
+    parts += "{\"a\":" + uid + ",\"b\":" + std::to_string(i % 6) + ",\"c\":" + std::to_string(i / 6 % 10) +
+             R"(,"d":-1,"e":0,"f":1,"g":"5","h":"1.1"})";
+  }
+  parts += "]}";
+
+  struct Case {
+    const char* what;
+    const char* path;
+    const std::string& body;
+  } cases[] = {
+      {"50,000 fleet entries", "/spaceships/change", huge},
+      {"three entries for two ships", "/spaceships/change", threeOfTwo},
+      {"61 parts", "/parts/change", parts},
+  };
+  const nlohmann::json before = snapshot(a);
+  for (const Case& c : cases) {
+    Reply r = call("POST", c.path, c.body, a.session);
+    EXPECT_EQ(r.status, 200) << c.what;
+    EXPECT_EQ(r.json()["s"], false) << c.what << ": " << r.body;
+    nlohmann::json after = snapshot(a);
+    EXPECT_EQ(after["h"], before["h"]) << c.what;
+    EXPECT_EQ(after["j"], before["j"]) << c.what;
+  }
+}
+
+TEST_F(HostileClientTest, ACallIdSentAgainWithOtherContentIsRefusedAndNotApplied) {
+  Account a = newAccount();
+  const std::string id = "0123456789abcdef0123456789abcdef";
+  ASSERT_EQ(callWithId("PUT", "/user/unitlevel", R"({"u":0,"e":1,"c":3})", a, id).body, R"({"s":true,"e":null})");
+  struct Case {
+    const char* what;
+    const char* method;
+    const char* path;
+    const char* body;
+  } cases[] = {
+      {"another body", "PUT", "/user/unitlevel", R"({"u":0,"e":1,"c":5})"},
+      {"another path", "PUT", "/user/diamonds", R"({"a":500})"},
+      {"another method and path", "POST", "/researched", R"({"n":1})"},
+  };
+  for (const Case& c : cases) {
+    engine::LogCapture log;
+    Reply r = callWithId(c.method, c.path, c.body, a, id);
+    EXPECT_EQ(r.status, 200) << c.what;
+    EXPECT_EQ(r.body, R"({"s":false,"e":"the call id was used for another call"})") << c.what;
+    EXPECT_TRUE(log.contains("call id was used before")) << c.what << ": " << log.text();
+  }
+  nlohmann::json d = snapshot(a);
+  EXPECT_EQ(d["d"]["d"], 4) << "mine 1 got the first call's three levels only";
+  EXPECT_EQ(d["b"]["e"], snapshot(newAccount())["b"]["e"]) << "the diamonds were not set";
+  EXPECT_EQ(server_->testControl().repeats("/user/unitlevel"), 0u);
+
+  // The true repeat still gets the first answer and changes nothing.
+  EXPECT_EQ(callWithId("PUT", "/user/unitlevel", R"({"u":0,"e":1,"c":3})", a, id).body, R"({"s":true,"e":null})");
+  EXPECT_EQ(snapshot(a)["d"]["d"], 4);
+  EXPECT_EQ(server_->testControl().repeats("/user/unitlevel"), 1u);
 }
 
 }  // namespace

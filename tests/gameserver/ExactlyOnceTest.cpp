@@ -95,6 +95,37 @@ TEST_F(ExactlyOnceTest, CallIdOutlivesARestart) {
   EXPECT_EQ(mine1Level(a), 4);
 }
 
+// A data file of the server before call digests were kept: its remembered
+// calls still answer their repeats, and calls made after the upgrade are
+// checked against their digest.
+TEST_F(ExactlyOnceTest, CallsRememberedBeforeDigestsWereKeptSurviveTheUpgrade) {
+  Account a = newAccount();
+  ASSERT_EQ(callWithId("/user/unitlevel", kUpgrade, a, "older-server").body, R"({"s":true,"e":null})");
+  server_.reset();
+  {
+    SQLite::Database db = database();
+    db.exec("ALTER TABLE applied_calls RENAME TO newer");
+    db.exec("CREATE TABLE applied_calls (seq INTEGER PRIMARY KEY AUTOINCREMENT,"
+            " user_id INTEGER NOT NULL REFERENCES users(id), call_id TEXT NOT NULL, reply TEXT NOT NULL,"
+            " UNIQUE (user_id, call_id))");
+    db.exec("INSERT INTO applied_calls SELECT seq, user_id, call_id, reply FROM newer");
+    db.exec("DROP TABLE newer");
+    db.exec("PRAGMA user_version=2");
+  }
+  startServer();
+  relogin(a);
+  EXPECT_EQ(database().execAndGet("PRAGMA user_version").getInt(), 3);
+  EXPECT_EQ(callWithId("/user/unitlevel", kUpgrade, a, "older-server").body, R"({"s":true,"e":null})");
+  // Nothing tells this repeat's content from the first call's: answered as before.
+  EXPECT_EQ(callWithId("/user/unitlevel", R"({"u":0,"e":1,"c":7})", a, "older-server").body,
+            R"({"s":true,"e":null})");
+  EXPECT_EQ(mine1Level(a), 4);
+
+  ASSERT_EQ(callWithId("/user/unitlevel", kUpgrade, a, "newer-server").body, R"({"s":true,"e":null})");
+  EXPECT_EQ(callWithId("/user/unitlevel", R"({"u":0,"e":1,"c":7})", a, "newer-server").json()["s"], false);
+  EXPECT_EQ(mine1Level(a), 7);
+}
+
 // A failure anywhere in the call's transaction answers 500 with nothing
 // applied, so the client's repeat (same id) is applied exactly once.
 TEST_F(ExactlyOnceTest, FailureInsideTheCallAppliesNothingAndTheRepeatAppliesOnce) {

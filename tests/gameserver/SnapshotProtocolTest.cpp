@@ -101,6 +101,7 @@ struct UpdateCase {
   const char* body;             // {id} becomes the user's id
   const char* pointer;          // into the snapshot's data
   const char* expected;         // JSON value found there afterwards
+  const char* boughtFirst = nullptr;  // a "/user/unitunlocked" body sent before, for a unit not owned at the start
 };
 
 TEST_F(SnapshotProtocolTest, UpdateCallsChangeTheSnapshot) {
@@ -116,8 +117,8 @@ TEST_F(SnapshotProtocolTest, UpdateCallsChangeTheSnapshot) {
       {"mine 1 levels added", "PUT", "/user/unitlevel", R"({"u":0,"e":1,"c":9})", "/d/d", "10"},
       {"collector levels added", "PUT", "/user/unitlevel", R"({"u":1,"e":1,"c":4})", "/d/c", "5"},
       {"boss levels added", "PUT", "/user/unitlevel", R"({"u":3,"e":1,"c":2})", "/d/b", "3"},
-      {"generator 1 levels", "PUT", "/user/unitlevel", R"({"u":2,"e":1,"c":3})", "/d/s", "4"},
-      {"mine 3 played", "PUT", "/user/unitplayed", R"({"u":0,"e":3,"p":2})", "/c/g", "2"},
+      {"generator 1 levels", "PUT", "/user/unitlevel", R"({"u":2,"e":1,"c":3})", "/d/s", "4", R"({"u":2,"e":1})"},
+      {"mine 3 played", "PUT", "/user/unitplayed", R"({"u":0,"e":3,"p":2})", "/c/g", "2", R"({"u":0,"e":3})"},
       {"boss played", "PUT", "/user/unitplayed", R"({"u":3,"e":1,"p":1})", "/c/c", "1"},
       {"part stored", "PUT", "/part",
        R"({"a":{id},"b":2,"c":4,"d":1,"e":3,"f":7,"g":"5.5","h":"1.1"})", "/j/0",
@@ -128,6 +129,7 @@ TEST_F(SnapshotProtocolTest, UpdateCallsChangeTheSnapshot) {
   };
   for (const UpdateCase& c : cases) {
     Account a = newAccount();
+    if (c.boughtFirst) ASSERT_EQ(call("PUT", "/user/unitunlocked", c.boughtFirst, a.session).json()["s"], true);
     Reply r = call(c.method, c.path, withId(c.body, a), a.session);
     EXPECT_EQ(r.status, 200) << c.what;
     EXPECT_EQ(r.body, R"({"s":true,"e":null})") << c.what;
@@ -138,13 +140,16 @@ TEST_F(SnapshotProtocolTest, UpdateCallsChangeTheSnapshot) {
 
 TEST_F(SnapshotProtocolTest, UpdatesClampToWhatTheGameAllows) {
   const UpdateCase cases[] = {
-      {"mine level stops at 700", "PUT", "/user/unitlevel", R"({"u":0,"e":5,"c":5000})", "/d/h", "700"},
+      {"mine level stops at 700", "PUT", "/user/unitlevel", R"({"u":0,"e":5,"c":5000})", "/d/h", "700",
+       R"({"u":0,"e":5})"},
       {"collector level stops at 1050", "PUT", "/user/unitlevel", R"({"u":1,"e":1,"c":65535})", "/d/c", "1050"},
       {"played count at most 2", "PUT", "/user/unitplayed", R"({"u":0,"e":1,"p":9})", "/c/e", "2"},
-      {"played count at least 0", "PUT", "/user/unitplayed", R"({"u":0,"e":4,"p":-1})", "/c/h", "0"},
+      {"played count at least 0", "PUT", "/user/unitplayed", R"({"u":0,"e":4,"p":-1})", "/c/h", "0",
+       R"({"u":0,"e":4})"},
   };
   for (const UpdateCase& c : cases) {
     Account a = newAccount();
+    if (c.boughtFirst) ASSERT_EQ(call("PUT", "/user/unitunlocked", c.boughtFirst, a.session).json()["s"], true);
     EXPECT_EQ(call(c.method, c.path, c.body, a.session).body, R"({"s":true,"e":null})") << c.what;
     EXPECT_EQ(snapshot(a).at(json::json_pointer(c.pointer)), json::parse(c.expected)) << c.what;
   }
