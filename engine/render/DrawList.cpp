@@ -14,7 +14,7 @@ void DrawList::addSprite(const Sprite& sprite, const Affine2& transform, Color c
   if (flipY) q.local.y = -(q.local.y + q.local.height), q.source.y += q.source.height, q.source.height = -q.source.height;
   q.transform = transform;
   q.color = color;
-  commands_.emplace_back(std::move(q));
+  add(std::move(q));
 }
 
 }  // namespace engine

@@ -17,6 +17,8 @@
 
 namespace engine {
 
+class Component;
+
 // A picture (or a solid colour) stretched over a rectangle of local space,
 // placed on screen by a 2D transform.
 struct DrawQuad {
@@ -55,18 +57,22 @@ using DrawCommand = std::variant<DrawQuad, DrawPolygon, DrawText, DrawClipPush, 
 
 class DrawList {
  public:
-  void addQuad(DrawQuad quad) { commands_.emplace_back(std::move(quad)); }
-  void addPolygon(DrawPolygon polygon) { commands_.emplace_back(std::move(polygon)); }
-  void addText(DrawText text) { commands_.emplace_back(std::move(text)); }
-  void pushClip(Rect rect) { commands_.emplace_back(DrawClipPush{rect}); }
-  void popClip() { commands_.emplace_back(DrawClipPop{}); }
+  void addQuad(DrawQuad quad) { add(std::move(quad)); }
+  void addPolygon(DrawPolygon polygon) { add(std::move(polygon)); }
+  void addText(DrawText text) { add(std::move(text)); }
+  void pushClip(Rect rect) { add(DrawClipPush{rect}); }
+  void popClip() { add(DrawClipPop{}); }
 
   // A sprite's rectangle placed by `transform` with its pivot at the local
   // origin; flips mirror it about that origin. Nothing when sprite is null.
   void addSprite(const Sprite& sprite, const Affine2& transform, Color color, bool flipX = false,
                  bool flipY = false);
 
-  void clear() { commands_.clear(); }
+  void clear() {
+    commands_.clear();
+    owners_.clear();
+    owner_ = nullptr;
+  }
   bool empty() const { return commands_.empty(); }
   std::size_t size() const { return commands_.size(); }
   const std::vector<DrawCommand>& commands() const { return commands_; }
@@ -74,8 +80,28 @@ class DrawList {
   // The colour the frame is cleared to before the commands are drawn.
   Color background = Color::black();
 
+  // Which component each command came from, so a check of a screen can name
+  // the element behind what it sees. Off unless asked for: a frame then
+  // keeps no second list. The builder names the owner before adding its
+  // commands; the pointers are only good until the scene changes.
+  void recordOwners(bool on) {
+    recordOwners_ = on;
+    owners_.clear();
+  }
+  void setOwner(const Component* owner) { owner_ = owner; }
+  // Null for a command without an owner or when nothing was recorded.
+  const Component* ownerOf(std::size_t index) const { return index < owners_.size() ? owners_[index] : nullptr; }
+
  private:
+  void add(DrawCommand command) {
+    commands_.emplace_back(std::move(command));
+    if (recordOwners_) owners_.push_back(owner_);
+  }
+
   std::vector<DrawCommand> commands_;
+  std::vector<const Component*> owners_;
+  const Component* owner_ = nullptr;
+  bool recordOwners_ = false;
 };
 
 }  // namespace engine

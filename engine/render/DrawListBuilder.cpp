@@ -205,6 +205,7 @@ void addDrawables(const GameObject& object, DrawList& list) {
   MotionLook look;
   for (const auto& c : object.components()) {
     if (!c->enabled()) continue;
+    list.setOwner(c.get());
     if (const auto* graphic = dynamic_cast<const Graphic*>(c.get())) {
       if (!looked) look = motionLook(object), looked = true;
       addGraphic(*graphic, look, list);
@@ -221,6 +222,7 @@ void addDrawables(const GameObject& object, DrawList& list) {
 void addCaret(const TextInput& input, DrawList& list) {
   const Text* text = input.textComponent();
   if (!text || !input.caretVisible() || !text->gameObject().activeInHierarchy()) return;
+  list.setOwner(&input);
   DrawQuad q;
   q.local = input.caretLocalRect();
   q.transform = text->rectTransform().worldMatrix();
@@ -235,10 +237,16 @@ void addElement(const GameObject& object, DrawList& list) {
   addDrawables(object, list);
   const RectMask* mask = object.getComponent<RectMask>();
   const bool clips = mask && mask->enabled();
-  if (clips) list.pushClip(mask->screenRect());
+  if (clips) {
+    list.setOwner(mask);
+    list.pushClip(mask->screenRect());
+  }
   for (const GameObject* child : object.children()) addElement(*child, list);
   if (const auto* input = object.getComponent<TextInput>(); input && input->enabled()) addCaret(*input, list);
-  if (clips) list.popClip();
+  if (clips) {
+    list.setOwner(mask);
+    list.popClip();
+  }
 }
 
 }  // namespace
@@ -255,8 +263,12 @@ void DrawListBuilder::build(Scene& scene, DrawList& list) {
     for (const GameObject* root : scene.roots()) collectWorld(*root, items);
     std::stable_sort(items.sprites.begin(), items.sprites.end(),
                      [](const SpriteRenderer* a, const SpriteRenderer* b) { return a->sortingOrder < b->sortingOrder; });
-    for (const SpriteRenderer* s : items.sprites) addSpriteRenderer(*s, view, list);
+    for (const SpriteRenderer* s : items.sprites) {
+      list.setOwner(s);
+      addSpriteRenderer(*s, view, list);
+    }
     for (const Component* c : items.effects) {
+      list.setOwner(c);
       if (const auto* ps = dynamic_cast<const ParticleSystem*>(c)) addParticles(*ps, view, list);
       else if (const auto* ld = dynamic_cast<const LineDrawer*>(c)) addLine(*ld, view, list);
     }
@@ -266,6 +278,7 @@ void DrawListBuilder::build(Scene& scene, DrawList& list) {
     if (&canvas->gameObject().scene() != &scene || !canvas->isActiveAndEnabled()) continue;
     addElement(canvas->gameObject(), list);
   }
+  list.setOwner(nullptr);
 }
 
 }  // namespace engine

@@ -266,3 +266,27 @@ TEST_F(DrawListBuilderTest, RemovedComponentsAreNotDrawnInTheFrameOfTheirRemoval
   DrawListBuilder::build(*scene, list);
   EXPECT_EQ(describe(list), (std::vector<std::string>{"quad51"}));
 }
+
+TEST_F(DrawListBuilderTest, RecordsWhichComponentDrewEachCommandWhenAskedTo) {
+  auto* canvas = scene->createObject("canvas");
+  canvas->addComponent<Canvas>();
+  Image* panel = image("panel", 60, canvas);
+  panel->gameObject().addComponent<RectMask>();
+  auto* label = scene->createObject("label", &panel->gameObject())->addComponent<Text>();
+  label->setText("Go");
+  label->rectTransform().setSizeDelta({300, 100});
+  label->gameObject().addComponent<Shadow>();
+  SpriteRenderer* world = sprite("ship", 61, 0);
+
+  DrawList list;
+  DrawListBuilder::build(*scene, list);
+  EXPECT_EQ(list.ownerOf(0), nullptr) << "nothing is kept unless asked for";
+
+  list.recordOwners(true);
+  DrawListBuilder::build(*scene, list);
+  const auto* mask = panel->gameObject().getComponent<RectMask>();
+  ASSERT_EQ(describe(list), (std::vector<std::string>{"quad61", "quad60", "push", "text:Go(shadow)", "text:Go", "pop"}));
+  const std::vector<const Component*> owners{world, panel, mask, label, label, mask};
+  for (std::size_t i = 0; i < owners.size(); ++i) EXPECT_EQ(list.ownerOf(i), owners[i]) << i;
+  EXPECT_EQ(list.ownerOf(owners.size()), nullptr);
+}
