@@ -52,6 +52,13 @@ void CreateModeLockAnimation::resetPieces() {
 }
 
 void CreateModeLockAnimation::startUnlockAnimation() {
+  // The screen's layout may have moved the bar and the panel since the
+  // template was built (wide screens); a start during a run keeps the places
+  // taken before the jolt began.
+  if (!showUnlockAnimation_) {
+    upgradeNavigationInitPosition_ = anchoredOf(upgradeNavigation.get());
+    upgradeDetailsInitPosition_ = anchoredOf(upgradeDetails.get());
+  }
   unlockAnimationState_ = 0;
   unlockLerpTime_ = 0;
   showUnlockAnimation_ = true;

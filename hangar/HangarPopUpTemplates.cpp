@@ -133,7 +133,7 @@ PUCSCard* buildCard(engine::GameObject& parent, const char* name, bool rightSide
   const float side = rightSide ? 1.0f : 0.0f;
   r.setAnchors({side, 1}, {side, 1});
   r.setPivot({side, 1});
-  r.setAnchoredPosition({rightSide ? -30.0f : 30.0f, -20});
+  r.setAnchoredPosition({rightSide ? -30.0f : PopUpUpgradeChangeSpaceship::PANEL_BEHIND_LIST + 30.0f, -20});
   auto* card = root->addComponent<PUCSCard>();
   card->emptySprite = engine::SpriteRegistry::get(hangarart::CARD_EMPTY);
   card->fillSprite = engine::SpriteRegistry::get(hangarart::CARD_FILL);
@@ -189,20 +189,27 @@ engine::GameObject* buildChangeSpaceship(engine::Scene& scene, engine::GameObjec
   popUp->spaceshipList = scroll->handle<engine::ScrollView>();
   popUp->spaceshipListContent = content->handle();
 
-  engine::Image* panel = HangarUi::image(*root, "CardPanel", nullptr, {0, 0}, {0, 0}, Color::rgba8(0, 0, 0, 18));
-  engine::RectTransform& pr = panel->rectTransform();
+  // The panel itself draws nothing and takes no taps: the part of it that
+  // lies behind the list must leave the tiles to the player.
+  engine::GameObject* panelObject = HangarUi::element(*root, "CardPanel", {0, 0}, {0, 0});
+  engine::RectTransform& pr = engine::RectTransform::of(*panelObject);
   pr.setAnchors({1, 0}, {1, 1});
   pr.setPivot({1, 1});
   pr.setAnchoredPosition({0, 0});
   pr.setSizeDelta({PopUpUpgradeChangeSpaceship::SINGLE_CARD_PANEL_WIDTH, 0});
-  popUp->cardPanel = panel->gameObject().handle();
-  popUp->leftCard = buildCard(panel->gameObject(), "LeftCard", false)->handle<PUCSCard>();
-  popUp->rightCard = buildCard(panel->gameObject(), "RightCard", true)->handle<PUCSCard>();
+  engine::Image* panelBack = HangarUi::image(*panelObject, "Background", nullptr, {0, 0}, {0, 0}, Color::rgba8(0, 0, 0, 18));
+  engine::RectTransform& br = panelBack->rectTransform();
+  br.setAnchors({0, 0}, {1, 1});
+  br.setOffsetMin({PopUpUpgradeChangeSpaceship::PANEL_BEHIND_LIST, 0});
+  br.setOffsetMax({0, 0});
+  popUp->cardPanel = panelObject->handle();
+  popUp->leftCard = buildCard(*panelObject, "LeftCard", false)->handle<PUCSCard>();
+  popUp->rightCard = buildCard(*panelObject, "RightCard", true)->handle<PUCSCard>();
 
   // Both buttons hang from the panel's lower right corner, so that the add
   // mode can move OK into the cancel button's place.
   auto bottomButton = [&](const char* name, Color color, float x) {
-    engine::Button* b = HangarUi::button(panel->gameObject(), name, hangarart::BUTTON, {0, 0}, {kCardWidth, 100}, color);
+    engine::Button* b = HangarUi::button(*panelObject, name, hangarart::BUTTON, {0, 0}, {kCardWidth, 100}, color);
     engine::RectTransform& r = engine::RectTransform::of(b->gameObject());
     r.setAnchors({1, 0}, {1, 0});
     r.setPivot({1, 0});
@@ -238,14 +245,20 @@ engine::GameObject* buildPositioning(engine::Scene& scene, engine::GameObject* p
     slot->setTransition(engine::Button::Transition::None);
     SpaceshipPreview* preview = HangarUi::spaceshipPreview(slot->gameObject(), "Widget", {0, 0}, {280, 200});
     popUp->spaceships[index] = preview->handle<SpaceshipPreview>();
-    popUp->subscribe(slot->onClick(), [popUp, i] { popUp->onSpaceshipClicked(i); });
+    const engine::Handle<engine::GameObject> slotObject = slot->gameObject().handle();
+    popUp->subscribe(slot->onClick(), [popUp, slotObject] {
+      if (slotObject.get()) popUp->onPositionObjectClicked(*slotObject);
+    });
 
     engine::Button* add = HangarUi::button(*root, "AddImage" + std::to_string(i), hangarart::ADD_POSITION, places[i], {90, 90},
                                            Color::white());
     add->setTransition(engine::Button::Transition::None);
     add->gameObject().setActive(false);
     popUp->addImages[index] = add->gameObject().getComponent<engine::Image>()->handle<engine::Image>();
-    popUp->subscribe(add->onClick(), [popUp, i] { popUp->onSpaceshipClicked(i); });
+    const engine::Handle<engine::GameObject> addObject = add->gameObject().handle();
+    popUp->subscribe(add->onClick(), [popUp, addObject] {
+      if (addObject.get()) popUp->onPositionObjectClicked(*addObject);
+    });
   }
   popUp->descriptionText = HangarUi::text(*root, "DescriptionText", {0, 285}, {1000, 60}, 32, kInk)->handle<engine::Text>();
   engine::Button* ok = HangarUi::button(*root, "OkButton", hangarart::BUTTON, {0, -270}, {340, 96}, kOk);

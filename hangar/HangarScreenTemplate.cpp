@@ -37,6 +37,7 @@ using engine::Color;
 using engine::Vec2;
 
 const Color kBackground = Color::rgba8(22, 34, 58);
+const Color kSpacer = Color::rgba8(14, 22, 40);
 const Color kPanel = Color::rgba8(236, 238, 232);
 const Color kInk = Color::rgba8(43, 52, 64);
 const Color kSoftInk = Color::rgba8(96, 106, 120);
@@ -284,11 +285,14 @@ engine::GameObject* HangarScreenTemplate::build(engine::Scene& scene, engine::Ga
   background->setColor(kBackground);
 
   auto* c = root->addComponent<UpgradeController>();
+  // The bars hang outside the screen's own rectangle, over the menu above
+  // and below it, so that the hangar keeps its reference height uncovered.
   auto spacer = [&](const char* name, float anchorY) {
-    engine::Image* bar = HangarUi::image(*root, name, nullptr, {0, 0}, {0, 0}, Color::black());
+    engine::Image* bar = HangarUi::image(*root, name, nullptr, {0, 0}, {0, 0}, kSpacer);
+    bar->setRaycastTarget(true);
     engine::RectTransform& r = bar->rectTransform();
     r.setAnchors({0, anchorY}, {1, anchorY});
-    r.setPivot({0.5f, anchorY});
+    r.setPivot({0.5f, 1.0f - anchorY});
     r.setAnchoredPosition({0, 0});
     bar->gameObject().setActive(false);
     return bar->gameObject().handle();

@@ -99,19 +99,30 @@ void PUCSSpaceship::onBuyButtonClicked() {
     return;
   }
   gameController->showStartApiCallLoading();
+  // The answer may come after this list was closed (another pop-up took its
+  // place): it still belongs to the game, which stores, pays and hides the
+  // waiting overlay then.
+  Purchase purchase{gameController->handle<GameController>(),
+                    popUpUpgradeChangeSpaceship ? popUpUpgradeChangeSpaceship->handle<PopUpUpgradeChangeSpaceship>()
+                                                : engine::Handle<PopUpUpgradeChangeSpaceship>(),
+                    buyAmount_, type};
   SpaceshipApiCalls::purchase(static_cast<std::uint8_t>(type),
-                              whileAlive([this](bool error, const std::string& response, std::int32_t id) {
-                                onPurchaseApiCallFinished(error, response, id);
+                              gameController->whileAlive([purchase](bool error, const std::string& response, std::int32_t) {
+                                finishPurchase(purchase, error, response);
                               }));
 }
 
 void PUCSSpaceship::onPurchaseApiCallFinished(bool error, const std::string& responseString,
                                               std::int32_t /*storedCallID*/) {
-  // The rows are rebuilt below, which removes this tile: everything it needs is copied first.
-  GameController* gc = gameController;
-  PopUpUpgradeChangeSpaceship* popUp = popUpUpgradeChangeSpaceship;
-  const CurrencyModel price = buyAmount_;
-  const int requestedType = spaceshipTemplateModel ? spaceshipTemplateModel->type : -1;
+  Purchase purchase{gameController ? gameController->handle<GameController>() : engine::Handle<GameController>(),
+                    popUpUpgradeChangeSpaceship ? popUpUpgradeChangeSpaceship->handle<PopUpUpgradeChangeSpaceship>()
+                                                : engine::Handle<PopUpUpgradeChangeSpaceship>(),
+                    buyAmount_, spaceshipTemplateModel ? spaceshipTemplateModel->type : -1};
+  finishPurchase(purchase, error, responseString);
+}
+
+void PUCSSpaceship::finishPurchase(const Purchase& purchase, bool error, const std::string& responseString) {
+  GameController* gc = purchase.game.get();
   if (gc) gc->hideStartApiCallLoading();
   if (error) return;
   const auto reply = parseWire<SpaceshipPurchasedResponse>(responseString);
@@ -119,28 +130,31 @@ void PUCSSpaceship::onPurchaseApiCallFinished(bool error, const std::string& res
     engine::Log::warning("PUCSSpaceship: the purchase was not confirmed; nothing paid");
     return;
   }
-  const SpaceshipRecord record = RuleRecords::from(*reply->data->spaceship);
-  if (record.type != requestedType) {
+  SpaceshipRecord record = RuleRecords::from(*reply->data->spaceship);
+  if (record.type != purchase.type) {
     engine::Log::warning("PUCSSpaceship: the server sold type " + std::to_string(record.type) + " for type " +
-                         std::to_string(requestedType) + "; stored as sold");
+                         std::to_string(purchase.type) + "; stored as sold");
   }
   if (record.type >= GameConstants::SPACESHIP_TYPE_COUNT) {
     engine::Log::warning("PUCSSpaceship: the bought spaceship has the unknown type " + std::to_string(record.type) +
                          "; nothing stored or paid");
     return;
   }
+  // The server sold it: a dock that does not exist leaves it in the hangar,
+  // as the start-up snapshot keeps such a spaceship, and it is paid for.
   if (record.dockNumber < -1 || record.dockNumber > SpaceshipStore::MAX_DOCK) {
     engine::Log::warning("PUCSSpaceship: the bought spaceship came with dock " + std::to_string(record.dockNumber) +
-                         "; nothing stored or paid");
-    return;
+                         "; it is kept in the hangar");
+    record.dockNumber = -1;
   }
   const auto stored = SpaceshipStore::storeSpaceship(record);
   if (!stored) {
     engine::Log::warning("PUCSSpaceship: the bought spaceship could not be stored; nothing paid");
     return;
   }
-  if (popUp) popUp->onSpaceshipPurchased(stored->type);
-  if (gc) gc->decreaseMoney(price);
+  // The list rebuilds its rows here, which removes the tile that was tapped.
+  if (PopUpUpgradeChangeSpaceship* popUp = purchase.popUp.get()) popUp->onSpaceshipPurchased(stored->type);
+  if (gc) gc->decreaseMoney(purchase.price);
   Analytics::track(TextFormat::format(Analytics::EVENT_NUMBER_OF_SPACESHIPS_PURCHASED, SpaceshipStore::getSpaceshipCount()));
 }
 

@@ -63,6 +63,15 @@ class PUCSSpaceship : public engine::Behaviour {
   const CurrencyModel& buyAmount() const { return buyAmount_; }
 
  private:
+  // What a purchase's answer needs, held apart from the tile, which may be gone by then.
+  struct Purchase {
+    engine::Handle<GameController> game;
+    engine::Handle<PopUpUpgradeChangeSpaceship> popUp;
+    CurrencyModel price;
+    int type = -1;
+  };
+  static void finishPurchase(const Purchase& purchase, bool error, const std::string& responseString);
+
   CurrencyModel buyAmount_;
   engine::Color activeBuyButtonTextColor_ = engine::Color::white();
   engine::Color inactiveBuyButtonTextColor_ = engine::Color::white();

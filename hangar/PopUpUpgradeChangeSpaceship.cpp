@@ -119,7 +119,7 @@ void PopUpUpgradeChangeSpaceship::setupOverviewContent() {
   }
   HangarUi::setText(cancelButtonText, tr("popup_upgradechangespaceship_overviewmode_cancelbutton_text"));
   HangarUi::show(okButton, false);
-  setListWidth(POPUP_WIDTH - SINGLE_CARD_PANEL_WIDTH - PANEL_GAP, SINGLE_CARD_PANEL_WIDTH);
+  setListWidth(POPUP_WIDTH - SINGLE_CARD_COLUMN - PANEL_GAP, SINGLE_CARD_PANEL_WIDTH);
 }
 
 void PopUpUpgradeChangeSpaceship::setupAddContent() {
@@ -133,7 +133,7 @@ void PopUpUpgradeChangeSpaceship::setupAddContent() {
     engine::RectTransform::of(*okButton).setAnchoredPosition(engine::RectTransform::of(*cancelButton).anchoredPosition());
   HangarUi::setText(okButtonText, tr("popup_upgradechangespaceship_card_labelchoose"));
   HangarUi::show(cancelButton, false);
-  setListWidth(POPUP_WIDTH - SINGLE_CARD_PANEL_WIDTH - PANEL_GAP, SINGLE_CARD_PANEL_WIDTH);
+  setListWidth(POPUP_WIDTH - SINGLE_CARD_COLUMN - PANEL_GAP, SINGLE_CARD_PANEL_WIDTH);
 }
 
 void PopUpUpgradeChangeSpaceship::setupChangeContent() {
@@ -152,7 +152,7 @@ void PopUpUpgradeChangeSpaceship::setupChangeContent() {
   }
   HangarUi::setText(okButtonText, tr("popup_upgradechangespaceship_button_change_ok"));
   HangarUi::setText(cancelButtonText, tr("cancel"));
-  setListWidth(POPUP_WIDTH - DOUBLE_CARD_PANEL_WIDTH - PANEL_GAP, DOUBLE_CARD_PANEL_WIDTH);
+  setListWidth(POPUP_WIDTH - DOUBLE_CARD_COLUMN - PANEL_GAP, DOUBLE_CARD_PANEL_WIDTH);
 }
 
 void PopUpUpgradeChangeSpaceship::setupSpacehipRows() {

@@ -34,8 +34,14 @@ class PopUpUpgradeChangeSpaceship : public engine::Behaviour, public IPopUpEvent
   static constexpr const char* TILE_TEMPLATE_PATH = "Prefabs/Hangar/ChangeSpaceshipTile";
   static constexpr float POPUP_WIDTH = 1742.0f;
   static constexpr float POPUP_HEIGHT = 941.0f;
-  static constexpr float SINGLE_CARD_PANEL_WIDTH = 442.0f;
-  static constexpr float DOUBLE_CARD_PANEL_WIDTH = 810.0f;
+  // The card panel's rectangle reaches 450 units in behind the list, which
+  // is drawn before it; its cards and background fill only the column right
+  // of the list (442 or 810 units), so the list's tiles stay tappable.
+  static constexpr float SINGLE_CARD_PANEL_WIDTH = 892.0f;
+  static constexpr float DOUBLE_CARD_PANEL_WIDTH = 1260.0f;
+  static constexpr float PANEL_BEHIND_LIST = 450.0f;
+  static constexpr float SINGLE_CARD_COLUMN = SINGLE_CARD_PANEL_WIDTH - PANEL_BEHIND_LIST;
+  static constexpr float DOUBLE_CARD_COLUMN = DOUBLE_CARD_PANEL_WIDTH - PANEL_BEHIND_LIST;
   static constexpr float PANEL_GAP = 15.0f;
   static inline const engine::Vec2 FINGER_POSITION{440, -373};
   static constexpr float FINGER_ROTATION = 110.0f;

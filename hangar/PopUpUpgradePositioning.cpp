@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "data/Database.h"
 #include "data/rules/SpaceshipStore.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
@@ -13,6 +14,7 @@
 #include "hangar/SpaceshipPreview.h"
 #include "hangar/UpgradeController.h"
 #include "server/UpgradeApiCalls.h"
+#include "shell/GameController.h"
 #include "shell/PopUpController.h"
 #include "shell/Translations.h"
 
@@ -29,6 +31,27 @@ engine::RectTransform* rectOf(engine::GameObject* object) {
 
 bool PopUpUpgradePositioning::occupied(const std::vector<int>& docks, int index) {
   return index >= 0 && index < static_cast<int>(docks.size()) && docks[static_cast<std::size_t>(index)] >= 0;
+}
+
+bool PopUpUpgradePositioning::unlocked(int index) {
+  GameController* gc = GameController::find();
+  return gc && gc->isDockNumberUnlocked(index);
+}
+
+bool PopUpUpgradePositioning::swapLandsOnLockedDock(int first, int second) const {
+  return (occupied(dockNumbers, first) && !unlocked(second)) || (occupied(dockNumbers, second) && !unlocked(first));
+}
+
+void PopUpUpgradePositioning::refuseLockedDock() {
+  if (GameController* gc = GameController::find()) gc->showInfoBanner(tr(LOCKED_DOCK_BANNER));
+}
+
+void PopUpUpgradePositioning::onPositionObjectClicked(const engine::GameObject& object) {
+  for (std::size_t i = 0; i < positionObjects_.size(); ++i)
+    if (positionObjects_[i].get() == &object) {
+      onSpaceshipClicked(static_cast<int>(i));
+      return;
+    }
 }
 
 engine::GameObject* PopUpUpgradePositioning::positionObject(int index) const {
@@ -84,12 +107,18 @@ void PopUpUpgradePositioning::tint(int index, engine::Color color) {
 void PopUpUpgradePositioning::onSpaceshipClicked(int index) {
   if (!inputAllowed_ || index < 0 || index >= POSITIONS) return;
   if (isFirstClick_) {
+    // An empty place whose dock is not bought can take no spaceship at all.
+    if (!occupied(dockNumbers, index) && !unlocked(index)) {
+      refuseLockedDock();
+      return;
+    }
     isFirstClick_ = false;
     firstClickedIndex_ = index;
     HangarUi::setText(descriptionText, tr("popup_upgradepositioning_description_second"));
     highlightIndices_.clear();
     for (int j = 0; j < POSITIONS; ++j)
-      if (j != index && (occupied(dockNumbers, index) || occupied(dockNumbers, j))) highlightIndices_.push_back(j);
+      if (j != index && (occupied(dockNumbers, index) || occupied(dockNumbers, j)) && !swapLandsOnLockedDock(index, j))
+        highlightIndices_.push_back(j);
     highlightLerpTime_ = 0;
     animateHighlight_ = true;
     startAlpha_ = 1.0f;
@@ -98,6 +127,10 @@ void PopUpUpgradePositioning::onSpaceshipClicked(int index) {
   }
   if (index == firstClickedIndex_ || (!occupied(dockNumbers, index) && !occupied(dockNumbers, firstClickedIndex_)))
     return;
+  if (swapLandsOnLockedDock(firstClickedIndex_, index)) {
+    refuseLockedDock();
+    return;
+  }
   inputAllowed_ = false;
   secondClickedIndex_ = index;
   animatePositioning_ = true;
@@ -162,8 +195,13 @@ void PopUpUpgradePositioning::animationFinished() {
 
 void PopUpUpgradePositioning::onOkButtonClicked() {
   if (animatePositioning_) return;
-  const std::vector<SpaceshipModel> moved = SpaceshipStore::updateDockNumbers(dockNumbers);
-  UpgradeApiCalls::spaceshipsChange(moved);
+  // Without a database nothing was stored, so there is nothing to report.
+  if (Database::Instance().getSqLiteConnection()) {
+    const std::vector<SpaceshipModel> moved = SpaceshipStore::updateDockNumbers(dockNumbers);
+    UpgradeApiCalls::spaceshipsChange(moved);
+  } else {
+    engine::Log::warning("PopUpUpgradePositioning: no database; the new positions are not stored");
+  }
   if (upgradeController) upgradeController->spaceshipPositionsChanged();
   if (PopUpController* host = PopUpController::find()) host->closePopUp();
 }

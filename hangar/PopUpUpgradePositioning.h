@@ -31,6 +31,7 @@ class PopUpUpgradePositioning : public engine::Behaviour, public IPopUpEvents {
   static constexpr float ADD_IMAGE_HEIGHT = 90.0f;
   static constexpr float POPUP_WIDTH = 1102.0f;
   static constexpr float POPUP_HEIGHT = 785.0f;
+  static constexpr const char* LOCKED_DOCK_BANNER = "upgrademenu_info_banner_dock_locked";
 
   // Position i: 0 top left, 1 bottom left, 2 middle, 3 top right, 4 bottom right.
   std::array<engine::Handle<SpaceshipPreview>, POSITIONS> spaceships;
@@ -47,6 +48,9 @@ class PopUpUpgradePositioning : public engine::Behaviour, public IPopUpEvents {
   void update(float deltaTime) override;
 
   void onSpaceshipClicked(int index);
+  // The tap of a position object: it names the place where that object
+  // stands now, which changes with every swap.
+  void onPositionObjectClicked(const engine::GameObject& object);
   void onOkButtonClicked();
   void updateHighlighting(float deltaTime);
   void updatePositionAnimation(float deltaTime);
@@ -63,6 +67,10 @@ class PopUpUpgradePositioning : public engine::Behaviour, public IPopUpEvents {
   void setupPosition(int index);
   void tint(int index, engine::Color color);
   static bool occupied(const std::vector<int>& docks, int index);
+  // A spaceship may stand only on a bought dock.
+  static bool unlocked(int index);
+  bool swapLandsOnLockedDock(int first, int second) const;
+  void refuseLockedDock();
 
   std::vector<engine::Handle<engine::GameObject>> positionObjects_;
   bool inputAllowed_ = true;

@@ -56,16 +56,23 @@ TEST_F(DetailsControllerTest, TenLevelsPayTheSumTheButtonShows) {
   fillWallet();
   addShip(1, 0, 11);
   openHangar();
-  press(details->slider);
+  tapOn(details->slider);
   ASSERT_EQ(User::getSliderStatus(), UpgradeCalculator::SLIDER_X10);
-  const SpaceshipModel before = docked();
-  const CurrencyModel shownCash = details->calculatedUpgrade().cash;
-  EXPECT_EQ(textOf(details->upgradeCashAmount), shownCash.ToString());
-  EXPECT_EQ(shownCash, UpgradeCalculator::summedCost(before.getCashCurrencyModel(), before.cashIncreaseFactor, 10));
+  // Cash 100 grown by 1.1 a level (each product rounded) costs 258 at level
+  // 11, then 284, 312, 343, 377, 415, 456, 502, 552 and 607: 4,106 for ten
+  // levels. Screws 5 grown by 1.05 add one a level: 15 to 24, 195 in all.
+  EXPECT_EQ(docked().getCashCurrencyModel(), CurrencyModel(258, 0));
+  EXPECT_EQ(details->calculatedUpgrade().cash, CurrencyModel(4'106, 0));
+  EXPECT_EQ(details->calculatedUpgrade().screw, CurrencyModel(195, 0));
+  EXPECT_EQ(textOf(details->upgradeCashAmount), CurrencyModel(4'106, 0).ToString());
+  EXPECT_EQ(textOf(details->upgradeScrewAmount), "195");
   const CurrencyModel money = game->getMoney();
-  press(details->upgradeButton);
+  const CurrencyModel screws = game->getScrew();
+  tapOn(details->upgradeButton);
   EXPECT_EQ(docked().level, 21);
-  EXPECT_EQ(game->getMoney(), money.subtract(shownCash));
+  EXPECT_EQ(docked().getCashCurrencyModel(), CurrencyModel(668, 0));
+  EXPECT_EQ(game->getMoney(), money.subtract(CurrencyModel(4'106, 0)));
+  EXPECT_EQ(game->getScrew(), screws.subtract(CurrencyModel(195, 0)));
   EXPECT_EQ(textOf(details->upgradeText), TextFormat::format(tr("upgrademenu_upgrade_button_label"), "x10"));
 }
 

@@ -114,6 +114,9 @@ class HangarTest : public MenuTest {
     game = object->addComponent<GameController>();
     game->fullscreenMenu = fullscreenMenu->handle();
     game->infoBannerOverlay = bannerLayer->handle();
+    engine::GameObject* waiting = layer("StartApiCallLoading");
+    waiting->setActive(false);
+    game->startApiCallLoading = waiting->handle();
     menu = MenuController::build(*menuLayer, fullscreenMenu);
     game->setup();
     stepFrame();
@@ -135,6 +138,18 @@ class HangarTest : public MenuTest {
     auto* button = object->getComponent<engine::Button>();
     ASSERT_NE(button, nullptr) << object->name();
     button->press();
+    stepFrame();
+  }
+
+  // A finger's tap on the middle of an element, then the frame that handles it.
+  void tapOn(const engine::Handle<engine::GameObject>& object) {
+    ASSERT_TRUE(object.get());
+    ASSERT_TRUE(object->activeInHierarchy()) << object->name();
+    engine::test::tap(*object);
+    stepFrame();
+  }
+  void tapAtPoint(engine::Vec2 point) {
+    engine::test::tapAt(point);
     stepFrame();
   }
 

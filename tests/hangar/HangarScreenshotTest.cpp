@@ -1,8 +1,11 @@
-// Draws the hangar and its pop-ups offscreen and saves the pictures into the
-// build folder ("screenshots/"), for a person to look at; the checks only
-// catch a screen that leaves the screen or draws nothing.
+// Draws the hangar and its pop-ups offscreen at every screen shape and saves
+// the pictures into the build folder ("screenshots/"), for a person to look
+// at; the checks catch a screen that leaves the screen, a hull that is not
+// drawn, and panels pushed off it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -12,6 +15,7 @@
 #include "hangar/PUCSSpaceship.h"
 #include "hangar/PopUpUpgradeChangeSpaceship.h"
 #include "hangar/PopUpUpgradePositioning.h"
+#include "hangar/SpaceshipPreview.h"
 #include "HangarFixture.h"
 
 namespace game::testing {
@@ -22,7 +26,8 @@ struct ScreenSize {
   int height;
   const char* suffix;
 };
-constexpr ScreenSize kSizes[] = {{1920, 1080, ""}, {2340, 1080, "-wide"}};
+constexpr ScreenSize kSizes[] = {{1440, 1080, "-4x3"},  {1920, 1200, "-16x10"}, {1920, 1080, ""},
+                                 {2340, 1080, "-wide"}, {2960, 1440, "-2960"}};
 
 class HangarScreenshotTest : public HangarTest {
  protected:
@@ -81,6 +86,48 @@ class HangarScreenshotTest : public HangarTest {
     }
   }
 
+  // The pixels of the picture inside an element's screen rectangle that are
+  // neither the hangar's background nor white: a hull drawn from its picture
+  // gives many, a missing picture a white box or nothing.
+  static float drawnShare(const engine::Picture& picture, const engine::Rect& r) {
+    const int x0 = std::max(0, static_cast<int>(r.x)), x1 = std::min(picture.width, static_cast<int>(r.x + r.width));
+    const int yTop = std::max(0, static_cast<int>(static_cast<float>(picture.height) - (r.y + r.height)));
+    const int yBottom = std::min(picture.height, static_cast<int>(static_cast<float>(picture.height) - r.y));
+    int drawn = 0, all = 0;
+    for (int y = yTop; y < yBottom; ++y)
+      for (int x = x0; x < x1; ++x) {
+        const std::uint8_t* p = picture.pixel(x, y);
+        ++all;
+        const bool white = p[0] > 245 && p[1] > 245 && p[2] > 245;
+        const bool background = std::abs(p[0] - 22) < 6 && std::abs(p[1] - 34) < 6 && std::abs(p[2] - 58) < 6;
+        if (!white && !background) ++drawn;
+      }
+    return all ? static_cast<float>(drawn) / static_cast<float>(all) : 0.0f;
+  }
+
+  // The big preview shows the hull of `type` and the picture shows it.
+  void expectHullDrawn(const engine::Picture& picture, int type) {
+    SpaceshipPreview* preview = hangar->spaceshipPreview();
+    ASSERT_NE(preview, nullptr);
+    ASSERT_TRUE(preview->preview.get());
+    const engine::SpritePtr hull = SpaceshipAssets::Instance().getSpaceshipSprite(type);
+    ASSERT_NE(hull, nullptr);
+    EXPECT_EQ(preview->preview->sprite(), hull);
+    EXPECT_GT(drawnShare(picture, preview->preview->rectTransform().worldRect()), 0.25f);
+  }
+
+  // The upgrade panel and the mini map stand wholly on the screen.
+  void expectPanelsOnScreen(const ScreenSize& size) {
+    for (const auto* object : {&hangar->details, &hangar->miniMapObject, &hangar->closeButton}) {
+      const engine::Rect r = engine::RectTransform::of(**object).worldRect();
+      SCOPED_TRACE((*object)->name());
+      EXPECT_GE(r.x, -0.5f);
+      EXPECT_GE(r.y, -0.5f);
+      EXPECT_LE(r.x + r.width, static_cast<float>(size.width) + 0.5f);
+      EXPECT_LE(r.y + r.height, static_cast<float>(size.height) + 0.5f);
+    }
+  }
+
   void fullFleet() {
     for (std::uint8_t type = 0; type < 5; ++type) addShip(type, type, static_cast<std::uint16_t>(5 + 10 * type));
     addShip(7, -1, 3);
@@ -94,9 +141,11 @@ TEST_F(HangarScreenshotTest, FullFleet) {
     fillWallet();
     fullFleet();
     openHangar();
-    hangar->onNavigateRightButtonClicked();
-    save("hangar-full-fleet", size);
+    tapOn(hangar->navigationRightButton);
+    const engine::Picture picture = save("hangar-full-fleet", size);
     expectOnScreen(hangar->gameObject(), size);
+    expectPanelsOnScreen(size);
+    expectHullDrawn(picture, 1);
   });
 }
 
@@ -115,7 +164,7 @@ TEST_F(HangarScreenshotTest, EmptyPositions) {
 }
 
 TEST_F(HangarScreenshotTest, FreeFirstDockInTheIntroduction) {
-  const ScreenSize size = kSizes[0];
+  const ScreenSize size = kSizes[2];  // 1920x1080
   prepare(size);
   addTemplate(0);
   openHangar("00000", 9);
@@ -128,8 +177,10 @@ TEST_F(HangarScreenshotTest, UpgradePanelAtAMilestone) {
     fillWallet();
     addShip(3, 0, 10, 3);
     openHangar();
-    save("hangar-milestone", size);
+    const engine::Picture picture = save("hangar-milestone", size);
     expectOnScreen(hangar->gameObject(), size);
+    expectPanelsOnScreen(size);
+    expectHullDrawn(picture, 3);
   });
 }
 
@@ -166,7 +217,7 @@ TEST_F(HangarScreenshotTest, AddPopUp) {
 }
 
 TEST_F(HangarScreenshotTest, AddPopUpInTheIntroduction) {
-  const ScreenSize size = kSizes[0];
+  const ScreenSize size = kSizes[2];  // 1920x1080
   prepare(size);
   addShip(6, -1, 1);
   openHangar("00100", 9);

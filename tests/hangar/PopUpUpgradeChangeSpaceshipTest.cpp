@@ -178,18 +178,96 @@ TEST_F(PopUpUpgradeChangeSpaceshipTest, AFailedOrRefusedPurchaseTakesNothing) {
   }
 }
 
-TEST_F(PopUpUpgradeChangeSpaceshipTest, APurchaseOnADockThatDoesNotExistIsNotStored) {
+TEST_F(PopUpUpgradeChangeSpaceshipTest, APurchaseAnsweredAfterTheListWasReplacedStillStoresAndPays) {
   fillWallet({3'000'000, 0});
   addShip(1, 0);
-  addTemplate(9);
-  sellOnPurchase(9, 9);
+  addTemplate(9);  // 2,100,000
+  // The server takes its time with the purchase.
+  http.setResponder([](const engine::HttpRequest& request) -> std::optional<engine::HttpResponse> {
+    if (request.url.find("/spaceships/purchased") != std::string::npos) return std::nullopt;
+    return engine::FakeHttpClient::ok(R"({"s":true,"e":null})");
+  });
   openHangar();
-  press(hangar->overviewButton);
+  tapOn(hangar->overviewButton);
   stepFrame();
-  press(tileOfType(9)->buyButton);
-  stepFrames(3);
-  EXPECT_FALSE(SpaceshipStore::getSpaceshipByType(9).has_value());
-  EXPECT_EQ(game->getMoney(), CurrencyModel(3'000'000, 0));
+  ASSERT_NE(tileOfType(9), nullptr);
+  tapOn(tileOfType(9)->buyButton);
+  ASSERT_EQ(requestsTo("/spaceships/purchased").size(), 1u);
+  EXPECT_TRUE(game->isStartApiCallLoadingShown());
+  // Another pop-up takes the list's place before the answer comes.
+  host->showPopUp(GlobalConstants::POPUP_TYPE_SETTINGS);
+  stepFrames(2);
+  EXPECT_FALSE(host->isPopUpTypeOpen("UpgradeChangeSpaceship"));
+  const engine::FakeHttpClient::Sent* purchase = http.firstOpen();
+  ASSERT_NE(purchase, nullptr);
+  ASSERT_NE(purchase->request.url.find("/spaceships/purchased"), std::string::npos);
+  http.respondOk(purchase->id, R"({"s":true,"e":null,"d":{"a":{"a":777,"b":42,"c":9,"d":-1,"e":0,"f":150,"g":1}}})");
+  stepFrames(2);
+  ASSERT_TRUE(SpaceshipStore::getSpaceshipByType(9).has_value());
+  EXPECT_EQ(SpaceshipStore::getSpaceshipByType(9)->dockNumber, -1);
+  EXPECT_EQ(game->getMoney(), CurrencyModel(900'000, 0));
+  EXPECT_FALSE(game->isStartApiCallLoadingShown());
+  EXPECT_EQ(data->analytics.events.back().name, "Spaceships_Purchased_2");
+}
+
+TEST_F(PopUpUpgradeChangeSpaceshipTest, APurchaseOnADockThatDoesNotExistIsStoredInTheHangarAndPaid) {
+  for (int dock : {9, 5, -2}) {
+    SCOPED_TRACE(dock);
+    TearDown();
+    SetUp();
+    fillWallet({3'000'000, 0});
+    addShip(1, 0);
+    addTemplate(9);
+    sellOnPurchase(9, dock);
+    openHangar();
+    tapOn(hangar->overviewButton);
+    stepFrame();
+    tapOn(tileOfType(9)->buyButton);
+    stepFrames(3);
+    ASSERT_TRUE(SpaceshipStore::getSpaceshipByType(9).has_value());
+    EXPECT_EQ(SpaceshipStore::getSpaceshipByType(9)->dockNumber, -1);
+    EXPECT_EQ(game->getMoney(), CurrencyModel(900'000, 0));
+    // Not standing on a dock, it is no hangar position either.
+    EXPECT_EQ(hangar->dockNumbers(), (std::vector<int>{0, -1, -1, -1, -1}));
+  }
+}
+
+TEST_F(PopUpUpgradeChangeSpaceshipTest, TheCardPanelIsAsWideAsEachModeAsksAndLeavesTheListTappable) {
+  struct Case {
+    const char* mode;
+    float panelWidth;
+    float listWidth;
+    std::size_t lastColumn;  // the right-most tile of the first row
+  };
+  for (const Case& c : {Case{"overview", 892, 1285, 3}, Case{"add", 892, 1285, 3}, Case{"change", 1260, 917, 2}}) {
+    SCOPED_TRACE(c.mode);
+    TearDown();
+    SetUp();
+    for (std::uint8_t type = 0; type < 4; ++type) addShip(type, type);
+    addShip(6, -1);
+    openHangar();
+    const std::string mode = c.mode;
+    if (mode == "overview") {
+      tapOn(hangar->overviewButton);
+    } else if (mode == "add") {
+      tapOn(hangar->navigationLeftButton);  // position 4, empty and bought
+      stepSeconds(0.3);
+      tapOn(details->createModeChooseButton);
+    } else {
+      tapOn(details->changeButton);
+    }
+    stepFrame();
+    ASSERT_NE(popUp(), nullptr);
+    EXPECT_FLOAT_EQ(engine::RectTransform::of(*popUp()->cardPanel).size().x, c.panelWidth);
+    EXPECT_FLOAT_EQ(popUp()->spaceshipListWidth(), c.listWidth);
+    EXPECT_FLOAT_EQ(engine::RectTransform::of(popUp()->spaceshipList->gameObject()).size().x, c.listWidth);
+    const auto tiles = popUp()->tiles();
+    ASSERT_GT(tiles.size(), c.lastColumn);
+    PUCSSpaceship* last = tiles[c.lastColumn];
+    tapOn(last->gameObject().handle());
+    ASSERT_TRUE(popUp()->selectedSpaceshipModel().has_value());
+    EXPECT_EQ(popUp()->selectedSpaceshipModel()->ID, last->spaceshipModel->ID);
+  }
 }
 
 TEST_F(PopUpUpgradeChangeSpaceshipTest, RowsStartBelowEachOtherInAlternatingShades) {

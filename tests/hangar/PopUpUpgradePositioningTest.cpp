@@ -3,6 +3,8 @@
 // the fleet as it was.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "hangar/PopUpUpgradePositioning.h"
 #include "HangarFixture.h"
 
@@ -90,6 +92,101 @@ TEST_F(PopUpUpgradePositioningTest, TheCloseButtonDropsEverySwap) {
   stepFrame();
   host->onOverlayClicked();
   EXPECT_TRUE(host->isPopUpTypeOpen("UpgradePositioning"));
+}
+
+struct Shape {
+  int width;
+  int height;
+};
+constexpr Shape kShapes[] = {{1440, 1080}, {1920, 1080}, {2340, 1080}};
+
+// The pop-up opened through the hangar's button on a screen of the shape, with
+// the places' middles (in pixels) taken before any swap.
+class PositioningByTapsTest : public HangarTest {
+ protected:
+  void open(const Shape& shape, const std::string& docks) {
+    engine::Screen::setSize(shape.width, shape.height);
+    openHangar(docks);
+    tapOn(hangar->positioningButton);
+    stepFrame();
+    popUp = host->currentPopUp()->getComponentInChildren<PopUpUpgradePositioning>(true);
+    ASSERT_NE(popUp, nullptr);
+    for (int i = 0; i < PopUpUpgradePositioning::POSITIONS; ++i)
+      places[static_cast<std::size_t>(i)] = engine::test::screenCenter(*popUp->positionObject(i));
+  }
+  void tapPlace(int place) { tapAtPoint(places[static_cast<std::size_t>(place)]); }
+  void swapByTaps(int first, int second) {
+    tapPlace(first);
+    tapPlace(second);
+    stepSeconds(0.9);
+  }
+  static int dockOfType(int type) { return SpaceshipStore::getSpaceshipByType(type)->dockNumber; }
+  PopUpUpgradePositioning* popUp = nullptr;
+  std::array<engine::Vec2, PopUpUpgradePositioning::POSITIONS> places{};
+};
+
+TEST_F(PositioningByTapsTest, ATapSelectsTheSpaceshipStandingThereNowAfterASwap) {
+  for (const Shape& shape : kShapes) {
+    SCOPED_TRACE(shape.width);
+    TearDown();
+    SetUp();
+    addShip(1, 0);
+    addShip(6, 1);
+    addShip(3, 2);
+    open(shape, "11111");
+    swapByTaps(0, 1);  // places 0 1 2 hold types 6 1 3
+    swapByTaps(0, 2);  // places 0 1 2 hold types 3 1 6
+    EXPECT_EQ(popUp->dockNumbers, (std::vector<int>{2, 0, 1, -1, -1}));
+    tapOn(popUp->okButton);
+    stepFrame();
+    EXPECT_EQ(dockOfType(3), 0);
+    EXPECT_EQ(dockOfType(1), 1);
+    EXPECT_EQ(dockOfType(6), 2);
+    ASSERT_EQ(requestsTo("/spaceships/change").size(), 1u);
+  }
+}
+
+TEST_F(PositioningByTapsTest, ASpaceshipCannotBeMovedOntoADockNotBoughtYet) {
+  for (const Shape& shape : kShapes) {
+    SCOPED_TRACE(shape.width);
+    TearDown();
+    SetUp();
+    addShip(1, 0);
+    addShip(6, 1);
+    open(shape, "11100");
+    tapPlace(0);
+    // The pulse leaves out the two places whose docks are not bought.
+    EXPECT_EQ(popUp->highlightIndices(), (std::vector<int>{1, 2}));
+    tapPlace(3);
+    EXPECT_EQ(bannerText(), tr("upgrademenu_info_banner_dock_locked"));
+    EXPECT_TRUE(popUp->inputAllowed());
+    EXPECT_FALSE(popUp->isFirstClick());  // still waiting for a second place
+    stepSeconds(0.9);
+    EXPECT_EQ(popUp->dockNumbers, (std::vector<int>{0, 1, -1, -1, -1}));
+    // A bought empty dock is still a place to go to.
+    tapPlace(2);
+    stepSeconds(0.9);
+    EXPECT_EQ(popUp->dockNumbers, (std::vector<int>{-1, 1, 0, -1, -1}));
+    // Beginning with a locked empty place is refused as well.
+    tapPlace(4);
+    EXPECT_TRUE(popUp->isFirstClick());
+    tapOn(popUp->okButton);
+    stepFrame();
+    EXPECT_EQ(dockOfType(1), 2);
+    EXPECT_EQ(dockOfType(6), 1);
+  }
+}
+
+TEST_F(PositioningByTapsTest, OkWithoutADatabaseReportsNothingButStillCloses) {
+  addShip(1, 0);
+  addShip(6, 2);
+  open(kShapes[1], "11111");
+  swapByTaps(0, 4);
+  DataContext::useNoDatabase();
+  tapOn(popUp->okButton);
+  stepFrame();
+  EXPECT_TRUE(requestsTo("/spaceships/change").empty());
+  EXPECT_FALSE(host->isPopUpTypeOpen("UpgradePositioning"));
 }
 
 }  // namespace

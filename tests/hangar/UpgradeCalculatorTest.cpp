@@ -1,5 +1,5 @@
 // The hangar's upgrade arithmetic: what one payment costs, how many levels
-// it buys, and when it is refused, checked against the spaceship store's own
+// it buys, and when it is refused, with amounts worked out by hand from the
 // step rule so the shown amount is the amount a level-up charges.
 #include <gtest/gtest.h>
 
@@ -49,15 +49,28 @@ TEST(UpgradeCalculatorTest, SumsThePerLevelCostsOfTheStoresStepRule) {
   }
 }
 
-TEST(UpgradeCalculatorTest, TheSumIsWhatSuccessiveLevelUpsWouldCharge) {
-  // A level-up leaves the cost of the level after it; a payment of n levels
-  // is the sum of the costs the store would leave after 0 .. n-1 level-ups.
-  const CurrencyModel start(123'456'789, 2);
-  for (int count : {1, 7, 40}) {
-    SCOPED_TRACE(count);
-    CurrencyModel charged;
-    for (int i = 0; i < count; ++i) charged = charged.add(SpaceshipStore::calculateCostIncreasement(start, 1.07f, 10, 10 + i));
-    EXPECT_EQ(UpgradeCalculator::summedCost(start, 1.07f, count), charged);
+struct BigSumCase {
+  const char* what;
+  CurrencyModel cost;
+  float factor;
+  int count;
+  CurrencyModel expected;
+};
+
+TEST(UpgradeCalculatorTest, SumsOfLargeAmountsAndTheRulesOwnExamples) {
+  const BigSumCase cases[] = {
+      // The cash example of the rules: 100, 110, 121, 133, 146 at levels 1 to 5.
+      {"cash 100 by 1.1", {100, 0}, 1.1f, 5, {610, 0}},
+      // The screw example: 5, 6, 7, 8, 9 (5 x 1.05 rounds back to 5, so each level adds one).
+      {"screws 5 by 1.05", {5, 0}, 1.05f, 5, {35, 0}},
+      // 3, 6, 12 and 24 with 24 zeros.
+      {"3 with 24 zeros doubling", {3, 24}, 2.0f, 4, {45, 24}},
+      // 310,000,000 then 620,000,000: the sum crosses into ten digits.
+      {"310 million doubling", {310, 6}, 2.0f, 2, {930, 6}},
+  };
+  for (const BigSumCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(UpgradeCalculator::summedCost(c.cost, c.factor, c.count), c.expected);
   }
 }
 

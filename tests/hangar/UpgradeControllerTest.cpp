@@ -143,6 +143,80 @@ TEST_F(UpgradeControllerTest, ANarrowScreenGetsSpacersAndAWidthMatchedCanvasUnti
   EXPECT_EQ(fullscreenMenu->getComponentInChildren<UpgradeController>(true), nullptr);
 }
 
+// The screen's rectangle of an element, in pixels.
+engine::Rect screenRect(const engine::Handle<engine::GameObject>& object) {
+  return engine::RectTransform::of(*object).worldRect();
+}
+
+TEST_F(UpgradeControllerTest, OnNarrowScreensTheBarsFillTheScreenAboveAndBelowAndCoverNothingOfTheHangar) {
+  struct Case {
+    int width;
+    int height;
+    float bar;  // pixels: (1920 / w x h - 1080) / 2 units at w / 1920 pixels a unit
+  };
+  // 1440x1080: 360 units too high, 180 a bar at 0.75 px a unit; 1920x1200: 120 units, 60 a bar at 1 px.
+  for (const Case& c : {Case{1440, 1080, 135.0f}, Case{1920, 1200, 60.0f}}) {
+    SCOPED_TRACE(c.width);
+    TearDown();
+    SetUp();
+    engine::Screen::setSize(c.width, c.height);
+    addShip(1, 0);
+    openHangar();
+    const engine::Rect own = engine::RectTransform::of(hangar->gameObject()).worldRect();
+    const float h = static_cast<float>(c.height);
+    // The hangar keeps the reference height, in the middle of the screen.
+    EXPECT_NEAR(own.y, c.bar, 0.5f);
+    EXPECT_NEAR(own.height, h - 2 * c.bar, 0.5f);
+    const engine::Rect top = screenRect(hangar->topQuadraticSpacer);
+    const engine::Rect bottom = screenRect(hangar->bottomQuadraticSpacer);
+    // y grows upwards: the top bar runs from the hangar's top edge to the screen's.
+    EXPECT_NEAR(top.y, own.y + own.height, 0.5f);
+    EXPECT_NEAR(top.y + top.height, h, 0.5f);
+    EXPECT_NEAR(bottom.y, 0.0f, 0.5f);
+    EXPECT_NEAR(bottom.y + bottom.height, own.y, 0.5f);
+    EXPECT_NEAR(top.width, static_cast<float>(c.width), 0.5f);
+    EXPECT_NEAR(bottom.width, static_cast<float>(c.width), 0.5f);
+    // What a player taps stays clear of the bars.
+    for (const auto* button : {&hangar->closeButton, &hangar->positioningButton, &hangar->overviewButton,
+                               &hangar->navigationLeftButton, &hangar->navigationRightButton}) {
+      const engine::Rect r = screenRect(*button);
+      SCOPED_TRACE((*button)->name());
+      EXPECT_GE(r.y, own.y - 0.5f);
+      EXPECT_LE(r.y + r.height, own.y + own.height + 0.5f);
+    }
+  }
+}
+
+TEST_F(UpgradeControllerTest, BuyingADockOnAWideScreenLeavesThePanelWhereTheWideLayoutPutIt) {
+  struct Case {
+    int width;
+    int height;
+    float shift;  // 0.18 x the extra width in units
+  };
+  // 2340x1080: 420 units wider; 2960x1440 is 2220 units wide at the reference height: 300 wider.
+  for (const Case& c : {Case{2340, 1080, 0.18f * 420.0f}, Case{2960, 1440, 0.18f * 300.0f}}) {
+    SCOPED_TRACE(c.width);
+    TearDown();
+    SetUp();
+    engine::Screen::setSize(c.width, c.height);
+    fillWallet({2'000'000, 0});
+    addShip(1, 0);
+    openHangar("10000");
+    const engine::Vec2 panel = anchored(hangar->details);
+    EXPECT_NEAR(panel.x, 470.0f + c.shift, 0.01f);
+    const engine::Vec2 navigation = anchored(details->createModeLock->upgradeNavigation);
+    tapOn(hangar->navigationRightButton);
+    stepSeconds(0.3);
+    tapOn(details->createModeAddButton);
+    ASSERT_TRUE(details->createModeLock->isAnimating());
+    stepSeconds(2.0);
+    EXPECT_FALSE(details->createModeLock->isAnimating());
+    EXPECT_EQ(anchored(hangar->details), panel);
+    EXPECT_EQ(anchored(details->createModeLock->upgradeNavigation), navigation);
+    EXPECT_TRUE(shown(details->createModeChooseButton));
+  }
+}
+
 TEST_F(UpgradeControllerTest, AWideScreenMovesTheCloseButtonLeftButNotPastTheEdge) {
   struct Case {
     int width;
