@@ -3,13 +3,19 @@
 // a player opens over the map, at every screen shape, through the layout check.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "art/GameArt.h"
+#include "data/GameConstants.h"
+#include "data/rules/SpaceshipRecord.h"
+#include "data/rules/SpaceshipStore.h"
 #include "engine/render/ArtRegistry.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Font.h"
 #include "layout/LayoutSweep.h"
 #include "planet/chain/PlanetChainFixture.h"
+#include "shell/menu/MenuFixture.h"
 
 namespace game::testing {
 namespace {
@@ -70,31 +76,124 @@ class MapSweepTest : public PlanetChainTest {
     return start;
   }
 
+  // Spaceship templates and one ship on the first dock: the fleet has a
+  // strength, so the map offers enemy battles.
+  static void dockAShip() {
+    for (std::uint8_t type = 0; type < 10; ++type) SpaceshipStore::storeSpaceshipTemplate(testShipTemplate(type));
+    SpaceshipRecord r;
+    r.id = 1;
+    r.userid = 42;
+    r.type = 0;
+    r.dockNumber = 0;
+    r.level = 5;
+    ASSERT_TRUE(SpaceshipStore::storeSpaceship(r).has_value());
+  }
+
+  // Presses a button as the player's tap does (a covered button still
+  // takes it here), then lets the pop-up open and settle.
+  void press(engine::GameObject* object, double settle = 0.6) {
+    ASSERT_NE(object, nullptr);
+    auto* button = object->getComponentInChildren<engine::Button>();
+    ASSERT_NE(button, nullptr) << object->name();
+    button->press();
+    stepSeconds(settle);
+  }
+  void pressNamed(const char* name) { press(scene().find(name)); }
+
+  // Builds the scene at each screen shape and checks it; then compares the
+  // findings with the known ones.
+  void sweepScene(const std::string& name, const std::function<void(const layout::ScreenShape&)>& build) {
+    for (const layout::ScreenShape& shape : layout::kShapes) {
+      SCOPED_TRACE(shape.name);
+      build(shape);
+      if (HasFatalFailure()) return;
+      sweep.check(name, shape);
+    }
+    sweep.expectOnlyKnownViolations();
+  }
+
   layout::LayoutSweep sweep;
 };
 
 TEST_F(MapSweepTest, EarlyMap) {
-  for (const layout::ScreenShape& shape : layout::kShapes) {
-    mapFor(early(), shape);
-    sweep.check("map-early", shape);
-  }
-  sweep.expectOnlyKnownViolations();
+  sweepScene("map-early", [&](const layout::ScreenShape& shape) { mapFor(early(), shape); });
 }
 
 TEST_F(MapSweepTest, MidMap) {
-  for (const layout::ScreenShape& shape : layout::kShapes) {
-    mapFor(mid(), shape, 5.0);
-    sweep.check("map-mid", shape);
-  }
-  sweep.expectOnlyKnownViolations();
+  sweepScene("map-mid", [&](const layout::ScreenShape& shape) { mapFor(mid(), shape, 5.0); });
 }
 
+// Every mine bought, every area open, the transporters on the road.
 TEST_F(MapSweepTest, LateMap) {
-  for (const layout::ScreenShape& shape : layout::kShapes) {
-    mapFor(late(), shape, 20.0);
-    sweep.check("map-late", shape);
-  }
-  sweep.expectOnlyKnownViolations();
+  sweepScene("map-late", [&](const layout::ScreenShape& shape) { mapFor(late(), shape, 20.0); });
+}
+
+TEST_F(MapSweepTest, EnemyMarkersOnTheMap) {
+  sweepScene("map-markers", [&](const layout::ScreenShape& shape) {
+    TearDown();
+    SetUp();
+    engine::Screen::setSize(shape.width, shape.height);
+    dockAShip();
+    buildScene(mid());
+    stepSeconds(2.0);
+  });
+}
+
+// The introduction's guides: the mine goal, then the battle goal once the
+// first mine reached level 10.
+TEST_F(MapSweepTest, IntroductionMineGoal) {
+  sweepScene("map-intro-mine-goal", [&](const layout::ScreenShape& shape) {
+    PlanetStart start;
+    start.introductionState = GameConstants::INTROSTATE__8__MINE_REACH_LEVEL_5;
+    start.mineLevels[0] = 3;
+    mapFor(start, shape, 2.0);
+  });
+}
+
+TEST_F(MapSweepTest, IntroductionBattleGoal) {
+  sweepScene("map-intro-battle-goal", [&](const layout::ScreenShape& shape) {
+    PlanetStart start;
+    start.introductionState = GameConstants::INTROSTATE__9__MINE_REACH_LEVEL_10;
+    start.mineLevels[0] = 10;
+    start.minesOwned = 2;
+    mapFor(start, shape, 2.0);
+  });
+}
+
+TEST_F(MapSweepTest, MineUnitPopUp) {
+  sweepScene("popup-unit-mine", [&](const layout::ScreenShape& shape) {
+    mapFor(mid(), shape);
+    press(mine(1)->upgradeButton.get());
+  });
+}
+
+TEST_F(MapSweepTest, TerminalUnitPopUp) {
+  sweepScene("popup-unit-terminal", [&](const layout::ScreenShape& shape) {
+    mapFor(mid(), shape);
+    press(terminal()->upgradeButton.get());
+  });
+}
+
+TEST_F(MapSweepTest, BossUnitPopUp) {
+  sweepScene("popup-unit-boss", [&](const layout::ScreenShape& shape) {
+    mapFor(mid(), shape);
+    press(boss()->upgradeButton.get());
+  });
+}
+
+TEST_F(MapSweepTest, IdleCashPopUp) {
+  sweepScene("popup-idle-cash", [&](const layout::ScreenShape& shape) {
+    mapFor(mid(), shape);
+    game->handleIdleCash(3 * 3600 + 25 * 60);
+    stepSeconds(0.6);
+  });
+}
+
+TEST_F(MapSweepTest, SettingsPopUp) {
+  sweepScene("popup-settings", [&](const layout::ScreenShape& shape) {
+    mapFor(mid(), shape);
+    pressNamed("SettingsButton");
+  });
 }
 
 }  // namespace
