@@ -7,6 +7,7 @@
 #include "app/CommandLine.h"
 #include "app/ScriptedInput.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/ArtRegistry.h"
 #include "engine/render/HeadlessBackend.h"
@@ -20,6 +21,11 @@ namespace game {
 int AppRunner::run(const AppOptions& options, const Setup& setup) {
   engine::Engine& engine = engine::Engine::instance();
   engine.reset();
+  // One seed gives one run: the same taps on the same server state play the
+  // same game. Logged, so a run seen once can be played again.
+  const std::uint64_t seed = options.seed ? *options.seed : engine::Random::systemSeed();
+  engine::Random::seedBuiltInStreams(seed);
+  engine::Log::info("random seed " + std::to_string(seed) + (options.seed ? " (from --seed)" : ""));
   engine::UiEventSystem::install();
   engine::Physics2D::ensureStageRegistered();
 
@@ -27,8 +33,9 @@ int AppRunner::run(const AppOptions& options, const Setup& setup) {
   if (options.headless) {
     auto headless = std::make_unique<engine::HeadlessBackend>(options.width > 0 ? options.width : 1920,
                                                               options.height > 0 ? options.height : 1080);
-    // A headless game still talks to a real server: its seconds are real ones.
-    headless->setPaced(true);
+    // A headless game still talks to a real server: its seconds are real
+    // ones, unless the run asks to go as fast as the server answers.
+    headless->setPacing(options.fast ? engine::HeadlessBackend::Pacing::Fast : engine::HeadlessBackend::Pacing::Paced);
     backend = std::move(headless);
   } else {
     auto window = std::make_unique<engine::WindowBackend>();
@@ -49,8 +56,9 @@ int AppRunner::run(const AppOptions& options, const Setup& setup) {
     return 1;
   }
 
-  if (!options.inputFile.empty() && !ScriptedInput::play(options.inputFile)) return 1;
-  if (!options.recordFile.empty() && !ScriptedInput::record(options.recordFile)) return 1;
+  const auto clock = options.headless ? ScriptedInput::Clock::GameTime : ScriptedInput::Clock::RealTime;
+  if (!options.inputFile.empty() && !ScriptedInput::play(options.inputFile, clock)) return 1;
+  if (!options.recordFile.empty() && !ScriptedInput::record(options.recordFile, clock)) return 1;
 
   backend->run(options.seconds);
   ScriptedInput::stop();

@@ -14,6 +14,14 @@ std::optional<double> parseSeconds(const std::string& text) {
   return v;
 }
 
+std::optional<std::uint64_t> parseSeed(const std::string& text) {
+  std::uint64_t v = 0;
+  const char* end = text.data() + text.size();
+  auto [p, ec] = std::from_chars(text.data(), end, v);
+  if (text.empty() || ec != std::errc() || p != end) return std::nullopt;
+  return v;
+}
+
 bool parseSize(const std::string& text, int* w, int* h) {
   const auto x = text.find('x');
   if (x == std::string::npos) return false;
@@ -50,6 +58,13 @@ bool CommandLine::parse(const std::vector<std::string>& args, AppOptions* option
     std::string v;
     if (flag == "--headless" && !inlineValue) {
       o.headless = true;
+    } else if (flag == "--fast" && !inlineValue) {
+      o.fast = true;
+    } else if (flag == "--seed") {
+      if (!value(&v)) return *error = "--seed needs a whole number", false;
+      const auto seed = parseSeed(v);
+      if (!seed) return *error = "--seed needs a whole number from 0 to 18446744073709551615, not \"" + v + "\"", false;
+      o.seed = *seed;
     } else if (flag == "--help" || flag == "-h") {
       o.showHelp = true;
     } else if (flag == "--seconds") {
@@ -78,6 +93,7 @@ bool CommandLine::parse(const std::vector<std::string>& args, AppOptions* option
       return *error = "unknown option \"" + args[i] + "\"", false;
     }
   }
+  if (o.fast && !o.headless) return *error = "--fast needs --headless: a window runs on real time", false;
   if (o.headless && !o.recordFile.empty()) return *error = "--record needs a window: there are no taps to record headless", false;
   *options = std::move(o);
   return true;
@@ -91,16 +107,20 @@ bool CommandLine::parse(int argc, const char* const* argv, AppOptions* options, 
 
 std::string CommandLine::usage(const std::string& program) {
   return "usage: " + program +
-         " [--headless] [--seconds N] [--screenshot FILE] [--server URL] [--ca-file FILE] [--size WxH]"
-         " [--input FILE] [--record FILE]\n"
-         "  --headless         run without a window (fixed frame time)\n"
-         "  --seconds N        stop after N seconds\n"
+         " [--headless [--fast]] [--seconds N] [--seed N] [--screenshot FILE] [--server URL] [--ca-file FILE]"
+         " [--size WxH] [--input FILE] [--record FILE]\n"
+         "  --headless         run without a window (fixed frame time, paced to the wall clock)\n"
+         "  --fast             with --headless: step frames back to back; game time advances by the fixed\n"
+         "                     step, the UTC clock and real time stay the wall clock's\n"
+         "  --seconds N        stop after N seconds (game time headless, real time in a window)\n"
+         "  --seed N           seed of the gameplay and cosmetic random streams (default: a random seed)\n"
          "  --screenshot FILE  save the last frame as PNG\n"
          "  --server URL       game server address\n"
          "  --ca-file FILE     CA certificate that the game server's certificate is checked against\n"
          "  --size WxH         screen size (headless) or first window size\n"
-         "  --input FILE       play the taps of FILE: lines \"<seconds> <x> <y>\", canvas units of 1920x1080\n"
-         "  --record FILE      write the taps made in the window to FILE in that form\n";
+         "  --input FILE       play the taps, drags and texts of FILE (see the README); seconds of game time\n"
+         "                     headless, of real time in a window\n"
+         "  --record FILE      write the taps made in the window to FILE as \"<seconds> <x> <y>\" lines\n";
 }
 
 }  // namespace game

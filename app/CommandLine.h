@@ -1,6 +1,8 @@
 // Reads the game's command line:
-//   --headless            no window, fixed frame time
+//   --headless            no window, fixed frame time, paced to the wall clock
+//   --fast                headless: frames back to back (game time by the fixed step)
 //   --seconds N           stop after N seconds (game time headless, real time in a window)
+//   --seed N              seed of the gameplay and cosmetic random streams
 //   --screenshot FILE     save the last frame as PNG
 //   --server URL          game server address
 //   --ca-file FILE        CA certificate for the server

@@ -36,7 +36,7 @@ void PlanetElixirGenerator::start() {
   elixir_ = unitModel->getFirstAttributeCurrencyModel();
   capacity_ = unitModel->getSecondAttributeCurrencyModel();
   if (gameController_ && gameController_->getMaxElixirCapacity().isHigherThan(gameController_->getElixir())) {
-    invoke("startFillStatusAnimation", DataContext::gameplayRandom().range(0.0f, 2.0f));
+    invoke("startFillStatusAnimation", DataContext::cosmeticRandom().range(0.0f, 2.0f));
   } else {
     waitingForSpendingElixirToProduceMore_ = true;
   }

@@ -7,8 +7,8 @@
 #include "battle/BattleTemplates.h"
 #include "battle/arena/Dock.h"
 #include "battle/combatant/Spaceship.h"
-#include "data/DataContext.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -137,7 +137,7 @@ Dock* DocksController::getRandomOpposite(bool isPlayer) {
   }
   const std::vector<Dock*>& pool = low.empty() ? candidates : low;
   if (pool.empty()) return nullptr;
-  const int index = DataContext::gameplayRandom().range(0, static_cast<int>(pool.size()));
+  const int index = engine::Random::combat().range(0, static_cast<int>(pool.size()));
   return pool[static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(pool.size()) - 1))];
 }
 

@@ -19,7 +19,9 @@
 #include "data/GlobalConstants.h"
 #include "data/TextFormat.h"
 #include "data/User.h"
+#include "data/DataContext.h"
 #include "data/rules/SpaceshipStore.h"
+#include "engine/core/Random.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/GameObject.h"
@@ -99,6 +101,11 @@ BattleOver* BattleController::battleOver() const {
 
 void BattleController::start() {
   engine::Scene& s = scene();
+  // The battle's own seed: its course follows from it alone, whatever was
+  // drawn before, and its draws leave the gameplay stream to what comes after.
+  const std::uint64_t battleSeed = DataContext::gameplayRandom().nextU64();
+  engine::Random::seedCombat(battleSeed);
+  engine::Log::info("battle: seed " + std::to_string(battleSeed));
   const float width = GlobalConstants::getScreenWidthInRatio();
   if (engine::GameObject* info = userInfo.get()) engine::RectTransform::of(*info).setAnchoredPosition({-width * 0.25f, -53.0f});
   if (engine::GameObject* info = enemyInfo.get()) engine::RectTransform::of(*info).setAnchoredPosition({width * 0.25f, -53.0f});

@@ -2,6 +2,11 @@
 
 #include "engine/core/Vec2.h"
 
+#include <sys/random.h>
+
+#include <chrono>
+#include <cstring>
+
 namespace engine {
 namespace {
 
@@ -70,10 +75,14 @@ namespace {
 
 constexpr std::uint64_t kGameplaySeed = 0x5EED0001ull;
 constexpr std::uint64_t kCosmeticSeed = 0x5EED0002ull;
+constexpr std::uint64_t kCombatSeed = 0x5EED0003ull;
+// Keeps the cosmetic stream of a run seed apart from its gameplay stream.
+constexpr std::uint64_t kCosmeticOfRunSeed = 0xC05E71C5D1FFE4E7ull;
 
 struct Streams {
   Random gameplay{kGameplaySeed};
   Random cosmetic{kCosmeticSeed};
+  Random combat{kCombatSeed};
   Random* installedGameplay = nullptr;
   Random* installedCosmetic = nullptr;
 };
@@ -100,9 +109,33 @@ void Random::installStreams(Random* gameplayStream, Random* cosmeticStream) {
   streams().installedCosmetic = cosmeticStream;
 }
 
+Random& Random::combat() { return streams().combat; }
+
+void Random::seedCombat(std::uint64_t battleSeed) { streams().combat.seed(battleSeed); }
+
 void Random::reseedBuiltInStreams() {
   streams().gameplay.seed(kGameplaySeed);
   streams().cosmetic.seed(kCosmeticSeed);
+  streams().combat.seed(kCombatSeed);
+}
+
+void Random::seedBuiltInStreams(std::uint64_t runSeed) {
+  streams().gameplay.seed(runSeed);
+  streams().cosmetic.seed(runSeed ^ kCosmeticOfRunSeed);
+  streams().combat.seed(kCombatSeed);
+}
+
+std::uint64_t Random::systemSeed() {
+  unsigned char bytes[sizeof(std::uint64_t)];
+  if (::getrandom(bytes, sizeof bytes, 0) == static_cast<ssize_t>(sizeof bytes)) {
+    std::uint64_t seedValue = 0;
+    std::memcpy(&seedValue, bytes, sizeof seedValue);
+    return seedValue;
+  }
+  // No entropy source: a seed that still differs between runs.
+  std::uint64_t x = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()) ^
+                    (static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(&x)) << 16);
+  return splitmix64(x);
 }
 
 }  // namespace engine

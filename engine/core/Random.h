@@ -1,8 +1,11 @@
 // Our own seedable generator, so results are the same with every standard
-// library. Two streams: gameplay() changes game results (battles, enemy
-// fleets), cosmetic() is for effects, so adding an effect never shifts a battle.
-// Every draw of the engine and the game goes through these two calls; a test
-// or the data context can install streams of its own in their place.
+// library. Two streams: gameplay() changes game results (enemy fleets,
+// names, battle seeds), cosmetic() is for effects, so adding an effect never
+// shifts a battle. A third, combat(), holds the draws inside one battle: each
+// battle seeds it afresh from a number it draws from gameplay() when it
+// starts, so the same battle seed gives the same course whatever ran before.
+// Every draw of the engine and the game goes through these calls; a test or
+// the data context can install gameplay and cosmetic streams of its own.
 #pragma once
 
 #include <cstdint>
@@ -33,8 +36,17 @@ class Random {
   static Random& cosmetic();
   // The caller keeps ownership; nullptr returns to the built-in stream.
   static void installStreams(Random* gameplay, Random* cosmetic);
+  // The stream of the battle under way; seeded by seedCombat at its start.
+  static Random& combat();
+  static void seedCombat(std::uint64_t battleSeed);
   // Puts the built-in streams back to their first draw (Engine::reset).
   static void reseedBuiltInStreams();
+  // Seeds the built-in gameplay and cosmetic streams from one run seed (each
+  // stream gets its own value derived from it).
+  static void seedBuiltInStreams(std::uint64_t runSeed);
+  // A seed from the system's random source, different at every call; the
+  // clock mixed with the address space when the source fails.
+  static std::uint64_t systemSeed();
 
  private:
   std::uint64_t s_[4];

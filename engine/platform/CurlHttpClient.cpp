@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <mutex>
 #include <string>
 
@@ -159,7 +160,7 @@ void CurlHttpClient::cancel(RequestId id) {
   transfers_.erase(it);
 }
 
-void CurlHttpClient::step() {
+void CurlHttpClient::collect() {
   if (multi_) {
     auto* multi = static_cast<CURLM*>(multi_);
     int running = 0;
@@ -188,6 +189,23 @@ void CurlHttpClient::step() {
       release(*found);
     }
   }
+}
+
+bool CurlHttpClient::awaitAnswers(double maxSeconds) {
+  using Clock = std::chrono::steady_clock;
+  const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(maxSeconds));
+  for (;;) {
+    collect();
+    const bool open = std::any_of(transfers_.begin(), transfers_.end(),
+                                  [](const auto& entry) { return !entry.second->finished; });
+    if (!open) return true;
+    if (!multi_ || Clock::now() >= end) return false;
+    curl_multi_poll(static_cast<CURLM*>(multi_), nullptr, 0, 10, nullptr);
+  }
+}
+
+void CurlHttpClient::step() {
+  collect();
 
   // Deliver outside the curl loop, in id order, so callbacks may send or
   // cancel freely; a transfer cancelled by an earlier callback stays silent.

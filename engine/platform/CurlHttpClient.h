@@ -24,6 +24,7 @@ class CurlHttpClient final : public HttpClient {
   void cancel(RequestId id) override;
   void step() override;
   std::size_t pending() const override { return transfers_.size(); }
+  bool awaitAnswers(double maxSeconds) override;
 
   const HttpOptions& options() const { return options_; }
   void setOptions(HttpOptions options) { options_ = std::move(options); }  // for later requests
@@ -31,6 +32,8 @@ class CurlHttpClient final : public HttpClient {
  private:
   struct Transfer;
   void release(Transfer& transfer);
+  // Advances the transfers and marks the finished ones; delivers nothing.
+  void collect();
 
   HttpOptions options_;
   void* multi_ = nullptr;  // CURLM*, kept out of the header

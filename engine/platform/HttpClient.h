@@ -59,6 +59,16 @@ class HttpClient {
   virtual void cancel(RequestId id) = 0;        // the callback is never called
   virtual void step() = 0;                      // run completions (once a frame)
   virtual std::size_t pending() const = 0;
+  // Blocks until every open request has its answer (delivered by the next
+  // step(), as always) or `maxSeconds` have passed; true when none is left
+  // waiting. A run that steps frames without waiting for real time calls it
+  // before each frame, so an answer always lands on the frame after the one
+  // that asked, however long the server took. A client that cannot wait
+  // answers whether anything is open.
+  virtual bool awaitAnswers(double maxSeconds) {
+    (void)maxSeconds;
+    return pending() == 0;
+  }
 
   // The client the game uses; installed by the app (curl) or a test (fake).
   static HttpClient* current();

@@ -45,15 +45,18 @@ void Engine::runStage(FrameStage stage, float deltaTime) {
 
 Scene* Engine::currentScene() const { return SceneManager::instance().currentOrNull(); }
 
-void Engine::step(float realDelta) {
+void Engine::step(float realDelta) { step(realDelta, static_cast<double>(realDelta)); }
+
+void Engine::step(float gameDelta, double realDelta) {
   if (inFrame_) {
     Log::error("Engine::step called from inside a frame; ignored");
     return;
   }
   inFrame_ = true;
-  const float real = (std::isnan(realDelta) || realDelta < 0.0f) ? 0.0f : realDelta;
-  const float game = std::fmin(real, maxDeltaTime_);
-  Time::advance(game, real);
+  const float real = (std::isnan(realDelta) || realDelta < 0.0) ? 0.0f : static_cast<float>(realDelta);
+  const float wanted = (std::isnan(gameDelta) || gameDelta < 0.0f) ? 0.0f : gameDelta;
+  const float game = std::fmin(wanted, maxDeltaTime_);
+  Time::advance(game, (std::isnan(realDelta) || realDelta < 0.0) ? 0.0 : realDelta);
 
   runStage(FrameStage::Input, real);
   if (!paused_) {

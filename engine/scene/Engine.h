@@ -44,6 +44,10 @@ class Engine {
   // Runs one frame of `realDelta` seconds (game time advances by the scaled
   // delta unless paused; the game delta is capped at maxDeltaTime()).
   void step(float realDelta);
+  // One frame whose game time and real time differ: a headless run that
+  // steps fixed frames as fast as it can while real time stays the wall
+  // clock's.
+  void step(float gameDelta, double realDelta);
   // Headless: steps fixed frames until `seconds` of real time have passed.
   void runFor(double seconds, float fixedDelta = kDefaultFixedDelta);
   // Headless: steps `frames` fixed frames.

@@ -34,11 +34,11 @@ class FleetProtocolTest : public ServerFixture {
 TEST_F(FleetProtocolTest, PurchaseAnswersTheNewSpaceshipInTheHangar) {
   Account a = newAccount();
   Reply r = call("POST", "/spaceships/purchased", R"({"a":4})", a.session);
-  // Type 4 at level 1: health 100, damage 20, defense 5 over 50 + 2 gives
-  // floor(100 x 0.32 x (5/52 x 0.5 + 1)) + floor(20 x 0.7) = 33 + 14.
-  EXPECT_EQ(r.body, fill(R"({"s":true,"d":{"a":{"a":1,"b":UID,"c":4,"d":-1,"e":1,"f":47,"g":1}}})",
+  // Type 4 at level 1: health 360, damage 70, defense 10 over 50 + 2 gives
+  // floor(360 x 0.32 x (10/52 x 0.5 + 1)) + floor(70 x 0.7) = 126 + 49.
+  EXPECT_EQ(r.body, fill(R"({"s":true,"d":{"a":{"a":1,"b":UID,"c":4,"d":-1,"e":1,"f":175,"g":1}}})",
                          {{"UID", a.id}}));
-  EXPECT_EQ(snapshot(a)["h"], json::parse(fill(R"([{"a":1,"b":UID,"c":4,"d":-1,"e":1,"f":47,"g":1}])",
+  EXPECT_EQ(snapshot(a)["h"], json::parse(fill(R"([{"a":1,"b":UID,"c":4,"d":-1,"e":1,"f":175,"g":1}])",
                                                {{"UID", a.id}})));
 }
 

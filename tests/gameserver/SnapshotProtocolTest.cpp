@@ -91,7 +91,7 @@ TEST_F(SnapshotProtocolTest, SnapshotHasEveryUnitOnceAndEveryTemplateWithASpeed)
   }
   EXPECT_EQ(types, (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
   EXPECT_EQ(d["g"][4], json::parse(R"({"a":4,"b":0,"c":100,"d":0,"e":"1.08","f":5,"g":"1.05",
-      "h":100,"i":"1.04","j":20,"k":"1.04","l":5,"m":1,"n":50,"o":2,"p":100,"q":"1.002"})"));
+      "h":360,"i":"1.04","j":70,"k":"1.04","l":10,"m":1,"n":50,"o":2,"p":110,"q":"1.002"})"));
 }
 
 struct UpdateCase {

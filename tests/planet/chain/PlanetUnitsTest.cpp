@@ -7,6 +7,8 @@
 
 #include "data/GameConstants.h"
 #include "data/User.h"
+#include "data/DataContext.h"
+#include "engine/core/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Text.h"
@@ -244,6 +246,24 @@ TEST_F(PlanetUnitsTest, ElixirGeneratorWaitsForCapacityThenFillsEveryFifteenSeco
   unit->FirstAttribute = 9;
   generator->onUpgrade();
   EXPECT_EQ(generator->elixir(), CurrencyModel(9, 0));
+}
+
+TEST_F(PlanetUnitsTest, ElixirGeneratorDrawsItsFirstDelayFromTheCosmeticStream) {
+  // A cosmetic delay must not shift the enemy fleets and battle seeds drawn later.
+  engine::Random gameplay(11);
+  engine::Random cosmetic(12);
+  DataContext::setRandomStreams(&gameplay, &cosmetic);
+  engine::GameObject* gameObject = scene().createObject("GameController");
+  gameObject->setTag(GlobalConstants::TAG_GAMECONTROLLER);
+  auto* game = gameObject->addComponent<GameController>();
+  game->setMaxElixirCapacity({1000, 0});
+  engine::GameObject* object = engine::Templates::instantiate(PlanetSlot::ELIXIR_GENERATOR_TEMPLATE, scene());
+  auto* generator = object->getComponent<PlanetElixirGenerator>();
+  generator->unitModel = UnitStore::getElixirGenerator(1);
+  stepFrame();
+  EXPECT_EQ(gameplay.nextU64(), engine::Random(11).nextU64()) << "nothing drawn from the gameplay stream";
+  EXPECT_NE(cosmetic.nextU64(), engine::Random(12).nextU64()) << "the delay came from the cosmetic stream";
+  DataContext::setRandomStreams(nullptr, nullptr);
 }
 
 }  // namespace
