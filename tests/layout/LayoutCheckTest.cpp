@@ -99,6 +99,8 @@ TEST_F(LayoutCheckTest, AnOverflowingTextAndATextOffScreenBreakTheFit) {
   text("Tall", panel, "Two\nlines", Color::rgba8(30, 30, 30), {0, 0}, {300, 40});
   // Half beyond the right edge of the screen.
   text("Edge", canvas, "Edge", Color::white(), {940, -400}, {200, 60});
+  // Wholly beyond it, parked out of sight: not shown, so not judged.
+  text("Parked", canvas, "Parked", Color::white(), {1400, -400}, {200, 60});
   const test::LayoutReport report = check();
   EXPECT_TRUE(report.has(LayoutRule::Fit, "Canvas/Panel/Long")) << report.describe();
   EXPECT_TRUE(report.has(LayoutRule::Fit, "Canvas/Panel/Tall")) << report.describe();
@@ -159,6 +161,13 @@ TEST_F(LayoutCheckTest, WhatLiesUnderThePopUpOverlayIsLeftOut) {
   const test::LayoutReport without = check();
   EXPECT_TRUE(without.has(LayoutRule::Contrast, "Canvas/Faint")) << without.describe();
   EXPECT_FALSE(without.has(LayoutRule::Cover, "Canvas/Behind")) << without.describe();
+
+  // An opaque full-screen menu hides the screen behind it the same way.
+  GameObject* menu = &image("FullscreenMenu", canvas, Color::rgba8(22, 34, 58))->gameObject();
+  engine::RectTransform::of(*menu).stretchToParent();
+  text("Title", menu, "Hangar", Color::white(), {0, 300});
+  const test::LayoutReport behindMenu = check();
+  EXPECT_TRUE(behindMenu.violations.empty()) << behindMenu.describe();
 }
 
 // Pure red on white is 4.0:1 (relative luminance 0.2126 against 1): too

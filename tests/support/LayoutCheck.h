@@ -2,13 +2,15 @@
 // picture it renders to, not from where the code meant to put things:
 //   fit      every shown text fits its rectangle (its preferred size within
 //            it, no line wider than it) and its glyphs lie on the screen and
-//            inside the clip in force (nothing cut); a scroll view's content
-//            wholly out of sight is left for the player to scroll to, and
-//            half out of a clipped window counts as scrolled;
+//            inside the clip in force (nothing cut); a text wholly out of
+//            sight is not shown (parked off the screen, or left for the
+//            player to scroll to), and a scroll view's content half out of
+//            its clipped window counts as scrolled;
 //   cover    no shown text and no tappable button has another element drawn
-//            over it, except the pop-up overlay (everything beneath it is the
-//            screen behind the pop-up and is left out), the tip of a pointing
-//            finger, and the effects a scene names as allowed;
+//            over it, except the pop-up overlay (everything beneath it, or
+//            beneath an opaque full-screen backdrop, is the screen behind a
+//            pop-up or a full-screen menu and is left out), the tip of a
+//            pointing finger, and the effects a scene names as allowed;
 //   contrast every text's colour against the pixels behind its glyphs (the
 //            picture rendered without the texts) reaches 4.5:1, or 3:1 for
 //            text of 36 canvas units and more, as relative luminance
@@ -346,15 +348,27 @@ inline LayoutReport checkLayout(const std::string& sceneName, engine::Scene& sce
     p.box = pixelBox(bounds).intersect(p.clip);
   }
 
-  // The last full-screen overlay: what lies beneath it is the screen behind a pop-up.
+  // The last pop-up overlay or opaque full-screen backdrop: what lies
+  // beneath it is the screen behind a pop-up or a full-screen menu.
   std::size_t firstJudged = 0;
   for (std::size_t i = 0; i < commands.size(); ++i) {
     const Placed& p = placed[i];
     if (!p.owner || !std::holds_alternative<engine::DrawQuad>(commands[i])) continue;
-    if (std::find(options.overlays.begin(), options.overlays.end(), p.owner->name()) == options.overlays.end())
+    if (p.box.area() * 10 < screen.area() * 9) continue;
+    const auto& quad = std::get<engine::DrawQuad>(commands[i]);
+    const bool overlay =
+        std::find(options.overlays.begin(), options.overlays.end(), p.owner->name()) != options.overlays.end();
+    if (overlay && quad.color.a > 0.05f) {
+      firstJudged = i + 1;
       continue;
-    if (std::get<engine::DrawQuad>(commands[i]).color.a <= 0.05f) continue;
-    if (p.box.area() * 10 >= screen.area() * 9) firstJudged = i + 1;
+    }
+    // Opaque across the screen: sampled on a grid.
+    Sampler sampler(commands[i]);
+    bool opaque = true;
+    for (int gy = 1; gy < 8 && opaque; ++gy)
+      for (int gx = 1; gx < 8 && opaque; ++gx)
+        opaque = sampler.alphaAt({W * gx / 8.0f, H * gy / 8.0f}) >= 0.9f;
+    if (opaque) firstJudged = i + 1;
   }
 
   // The texts shown above the overlay, and glyph masks for every text line there.
@@ -489,8 +503,8 @@ inline LayoutReport checkLayout(const std::string& sceneName, engine::Scene& sce
     const PixelBox clip = placed[drawn.front()].clip;
     const bool masked = clip.area() < screen.area();
     if (masked && glyphs.intersect(clip).empty()) continue;
-    // Scrolled content wholly off the screen is reached by scrolling.
-    if (scrolled && glyphs.intersect(screen).empty()) continue;
+    // Wholly off the screen is out of sight: parked there, or reached by scrolling.
+    if (glyphs.intersect(screen).empty()) continue;
     const bool cut = glyphs.intersect(clip).area() < glyphs.area();
 
     // fit: the preferred size within the rectangle, no line wider than it.
