@@ -1,7 +1,9 @@
 #include "art/HangarArt.h"
 
 #include <cmath>
+#include <cstdint>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 #include "art/ArtPalette.h"
@@ -105,9 +107,18 @@ void paintShield(Painter& p) {
   p.fillPolygon(std::vector<Vec2>{{32, 52}, {50, 45}, {47, 28}, {32, 13}}, Color::rgba8(130, 190, 250));
 }
 
+// A gun sight: the lightning bolt stands for strength on every screen, so
+// damage has a mark of its own.
 void paintDamage(Painter& p) {
-  const Color orange = Color::rgba8(240, 140, 40);
-  p.fillPolygon(std::vector<Vec2>{{36, 62}, {12, 28}, {30, 28}, {24, 2}, {52, 40}, {34, 40}}, orange);
+  const Color red = Color::rgba8(214, 70, 48);
+  const Color light = Color::rgba8(250, 136, 96);
+  p.strokeCircle({32, 32}, 21, 6, red);
+  p.strokeCircle({32, 32}, 21, 2, light);
+  for (const auto& [from, to] : {std::pair<Vec2, Vec2>{{32, 2}, {32, 17}}, {{32, 47}, {32, 62}}, {{2, 32}, {17, 32}},
+                                 {{47, 32}, {62, 32}}})
+    p.drawLine(from, to, 6, red);
+  p.fillCircle({32, 32}, 6, red);
+  p.fillCircle({31, 31}, 2.5f, light);
 }
 
 void paintSpeed(Painter& p) {
@@ -116,15 +127,12 @@ void paintSpeed(Painter& p) {
   p.fillPolygon(std::vector<Vec2>{{40, 8}, {60, 32}, {40, 56}}, green);
 }
 
+// The lightning bolt of the strength counter, in the same colours.
 void paintStrength(Painter& p) {
-  const Color gold = palette::GOLD;
-  std::vector<Vec2> star;
-  for (int i = 0; i < 10; ++i) {
-    const float r = i % 2 == 0 ? 30.0f : 13.0f;
-    const float a = std::numbers::pi_v<float> / 2 + static_cast<float>(i) * std::numbers::pi_v<float> / 5;
-    star.push_back({32 + r * std::cos(a), 31 + r * std::sin(a)});
-  }
-  p.fillPolygon(star, gold);
+  const std::vector<Vec2> bolt{{38, 61}, {14, 30}, {30, 30}, {23, 3}, {51, 38}, {34, 38}, {44, 61}};
+  p.fillPolygon(bolt, Color::rgba8(196, 84, 18));
+  const std::vector<Vec2> core{{38.5f, 57}, {18.5f, 32.5f}, {33, 32.5f}, {28, 11}, {46.5f, 35.5f}, {31, 35.5f}, {40, 57}};
+  p.fillPolygon(core, Color::rgba8(255, 170, 50));
 }
 
 void paintAddPosition(Painter& p) {
@@ -135,15 +143,63 @@ void paintAddPosition(Painter& p) {
   p.drawLine({w / 2, w * 0.3f}, {w / 2, w * 0.7f}, w * 0.12f, kEdge);
 }
 
+// An empty docking bay seen from above: a lit landing pad with guide marks,
+// the dashed outline of the spaceship that is missing, a plus badge and the
+// dock's number on a small plate below.
 void paintEmptyPosition(Painter& p, int position) {
   const float w = static_cast<float>(p.width());
   const float h = static_cast<float>(p.height());
-  const Color frame = Color::rgba8(120, 150, 190, 200);
-  p.strokeRoundedRect({10, 10, w - 20, h - 20}, 40, 8, frame);
-  for (float x = 40; x < w - 40; x += 60) p.fillRect({x, 16, 30, 6}, frame);
-  p.fillCircle({w / 2, h / 2}, 70, Color::rgba8(120, 150, 190, 90));
-  p.drawText(std::to_string(position + 1), {0, h / 2 - 60, w, 120}, 96, Color::rgba8(220, 232, 250), engine::TextAlign::Center,
+  const Vec2 c{w / 2, h * 0.47f};
+  const Color glow = Color::rgba8(110, 170, 240);
+  // The pad: a soft halo, a dark rim and the lit deck.
+  for (int i = 0; i < 6; ++i)
+    p.fillEllipse(c, {w * 0.46f + 4.0f * static_cast<float>(i), h * 0.36f + 3.0f * static_cast<float>(i)},
+                  Color::rgba8(110, 170, 240, static_cast<std::uint8_t>(26 - 4 * i)));
+  p.fillEllipse(c, {w * 0.46f, h * 0.36f}, Color::rgba8(36, 54, 86));
+  p.fillEllipse(c, {w * 0.42f, h * 0.32f}, Color::rgba8(58, 82, 122));
+  p.fillEllipse(c, {w * 0.42f, h * 0.25f}, Color::rgba8(66, 92, 134));
+  // Landing lights around the deck.
+  for (int i = 0; i < 16; ++i) {
+    const float a = static_cast<float>(i) * std::numbers::pi_v<float> / 8.0f;
+    const Vec2 at{c.x + w * 0.44f * std::cos(a), c.y + h * 0.34f * std::sin(a)};
+    p.fillCircle(at, 6, Color::rgba8(255, 217, 96, 90));
+    p.fillCircle(at, 3.5f, palette::GOLD_LIGHT);
+  }
+  // Guide chevrons pointing into the bay from both sides.
+  for (int side = -1; side <= 1; side += 2)
+    for (int i = 0; i < 3; ++i) {
+      const float x = c.x + static_cast<float>(side) * (w * 0.36f - 22.0f * static_cast<float>(i));
+      const float d = static_cast<float>(side) * 14.0f;
+      p.strokePolyline(std::vector<Vec2>{{x + d, c.y - 18}, {x, c.y}, {x + d, c.y + 18}}, 5,
+                       Color::rgba8(255, 217, 96, static_cast<std::uint8_t>(200 - 50 * i)));
+    }
+  // The missing spaceship: a faint outline of a hull on the deck.
+  const std::vector<Vec2> hull{{c.x - 120, c.y - 58}, {c.x + 118, c.y}, {c.x - 120, c.y + 58}, {c.x - 86, c.y}};
+  p.fillPolygon(hull, Color::rgba8(140, 180, 235, 36));
+  p.strokePolyline(hull, 4, Color::rgba8(170, 200, 240, 150), true);
+  // The plus badge in the middle of the bay.
+  p.fillCircle(c, 40, Color::rgba8(30, 60, 110));
+  p.fillCircle(c, 35, glow);
+  p.drawLine({c.x - 18, c.y}, {c.x + 18, c.y}, 9, Color::white());
+  p.drawLine({c.x, c.y - 18}, {c.x, c.y + 18}, 9, Color::white());
+  // The dock's number on a plate under the pad.
+  const Rect plate{w / 2 - 46, h - 62, 92, 50};
+  p.fillRoundedRect(plate, 14, Color::rgba8(24, 36, 62));
+  p.strokeRoundedRect(plate, 14, 3, glow);
+  p.drawText(std::to_string(position + 1), plate, 38, Color::rgba8(230, 238, 250), engine::TextAlign::Center,
              engine::FontFace::Bold);
+}
+
+// A soft ring, brightest at its middle line: tinted, it marks a position.
+void paintHighlightRing(Painter& p) {
+  const float w = static_cast<float>(p.width());
+  const float h = static_cast<float>(p.height());
+  for (int i = 0; i < 8; ++i) {
+    const float grow = 2.0f * static_cast<float>(i);
+    p.strokeRoundedRect({4 + grow * 0.5f, 4 + grow * 0.5f, w - 8 - grow, h - 8 - grow}, 20, 3,
+                        Color::rgba8(255, 255, 255, static_cast<std::uint8_t>(i < 4 ? 60 + 45 * i : 240 - 45 * (i - 4))));
+  }
+  p.fillRoundedRect({14, 14, w - 28, h - 28}, 14, Color::rgba8(255, 255, 255, 40));
 }
 
 void paintBar(Painter& p, Color color) {
@@ -246,6 +302,7 @@ void registerHangarArt() {
   ArtRegistry::add(hangarart::TAB_ACTIVE, PictureFormat::sliced(80, 80, 24), [](Painter& p) { paintTab(p, kWhite); });
   ArtRegistry::add(hangarart::TAB_CIRCLE, PictureFormat{64, 64}, [](Painter& p) { p.fillCircle({32, 32}, 31, kWhite); });
   ArtRegistry::add(hangarart::CARD_EMPTY, PictureFormat::sliced(96, 96, 34), [](Painter& p) { paintCard(p, false); });
+  ArtRegistry::add(hangarart::HIGHLIGHT_RING, PictureFormat{140, 104}, paintHighlightRing);
   ArtRegistry::add(hangarart::CARD_FILL, PictureFormat::sliced(96, 96, 34), [](Painter& p) { paintCard(p, true); });
 }
 

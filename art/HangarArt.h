@@ -40,6 +40,8 @@ inline constexpr const char* TAB_ACTIVE = "UI/Hangar/TabActive";
 inline constexpr const char* TAB_CIRCLE = "UI/Hangar/TabCircle";
 inline constexpr const char* CARD_EMPTY = "UI/Hangar/CardEmpty";
 inline constexpr const char* CARD_FILL = "UI/Hangar/CardFill";
+// The soft ring that marks the shown position on the mini map (white: tinted).
+inline constexpr const char* HIGHLIGHT_RING = "UI/Hangar/HighlightRing";
 inline constexpr int POSITIONS = 5;
 // The picture of empty position 0..4 (a docking frame with its number).
 std::string emptyPosition(int position);

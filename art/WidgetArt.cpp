@@ -1,6 +1,8 @@
 #include "art/WidgetArt.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -50,10 +52,26 @@ void paintCardShadow(Painter& p) {
                     Color::rgba8(0, 0, 0, 110));
 }
 
+// A soft gloss over the upper part of the frame's inside: it fades out
+// towards the middle, so the picture in front of it shows no hard edge.
 void paintCardHighlight(Painter& p) {
   const float w = static_cast<float>(p.width());
   const float h = static_cast<float>(p.height());
-  p.fillRoundedRect({14, h * 0.62f, w - 28, h * 0.38f - 14}, 12, Color::rgba8(255, 255, 255, 46));
+  const float top = h - 14.0f;
+  const float bottom = h * 0.42f;
+  constexpr int kBands = 48;
+  for (int i = 0; i < kBands; ++i) {
+    const float t = static_cast<float>(i) / static_cast<float>(kBands);  // 0 at the fade's end, 1 at the top
+    const float y = bottom + (top - bottom) * t;
+    const float band = (top - bottom) / static_cast<float>(kBands) + 0.5f;
+    const auto alpha = static_cast<std::uint8_t>(std::lround(64.0 * std::pow(static_cast<double>(t), 1.6)));
+    // Follow the inner frame's rounded top corners.
+    const float corner = std::max(0.0f, y - (top - 13.0f));
+    const float inset = 14.0f + 13.0f - std::sqrt(std::max(0.0f, 169.0f - corner * corner));
+    p.fillRect({inset, y, w - 2.0f * inset, band}, Color::rgba8(255, 255, 255, alpha));
+  }
+  // A thin bright rim along the top, as light catches the frame's edge.
+  p.fillRoundedRect({20, top - 6, w - 40, 4}, 2, Color::rgba8(255, 255, 255, 110));
 }
 
 void paintCheckMark(Painter& p) {

@@ -89,9 +89,10 @@ void DetailsController::setup() {
   HangarUi::setText(speedLabel, tr("upgrademenu_speed_label_text"));
   if (SpritePart* bar = levelBarStatus.get()) barStatusFullSize_ = bar->fullsize();
   activeUpgradeButtonTextColor_ = textColor(upgradeText);
-  inactiveUpgradeButtonTextColor_ = HangarUi::html(INACTIVE_COLOR);
+  // The Part's red on a dimmed button reads poorly: the hangar's readable style instead.
+  inactiveUpgradeButtonTextColor_ = HangarUi::DIMMED_BUTTON_TEXT;
   activeCurrencyColor_ = textColor(upgradeCashAmount);
-  inactiveCurrencyColor_ = HangarUi::html(INACTIVE_COLOR);
+  inactiveCurrencyColor_ = HangarUi::SHORT_AMOUNT;
 }
 
 void DetailsController::start() {
@@ -193,11 +194,14 @@ void DetailsController::showPartTabContent() {
 void DetailsController::showBodyTabContent() {
   HangarUi::show(partDetails, false);
   HangarUi::show(spaceshipDetails, true);
+  HangarUi::show(spaceshipDetailsContent, true);
   if (!currentTabSpaceshipModel_) return;
   const SpaceshipModel& m = *currentTabSpaceshipModel_;
   HangarUi::setText(nameText, TextFormat::format("{0}  -  <color={1}><size=30>{2}</size></color>",
                                                  engine::Text::escape(GameConstants::getSpaceshipName(m.type)),
-                                                 GameConstants::getRarityColor(m.rarity),
+                                                 // the rarity's colour in a shade that reads on the panel
+                                                 HangarUi::hex(HangarUi::readableOn(
+                                                     HangarUi::html(GameConstants::getRarityColor(m.rarity)), HangarUi::PANEL)),
                                                  engine::Text::escape(GameConstants::getRarityName(m.rarity))));
   if (engine::GameObject* parent = starsParent.get()) {
     engine::RectTransform& r = engine::RectTransform::of(*parent);
@@ -311,7 +315,8 @@ void DetailsController::showSliderStatus() {
     engine::Text* t = text->get();
     if (!t) continue;
     const bool on = text == selected;
-    t->setColor(on ? engine::Color::white() : engine::Color{0, 0, 0, 90.0f / 255.0f});
+    // The unit pop-up's selector look: white on the marker, the others dark enough to read.
+    t->setColor(on ? engine::Color::white() : SLIDER_LABEL_COLOR);
     if (auto* shadow = t->gameObject().getComponent<engine::Shadow>()) shadow->setEnabled(on);
   }
   engine::Text* chosen = selected->get();
@@ -470,6 +475,7 @@ void DetailsController::showCreateMode(int index) {
   }
   HangarUi::show(partDetails, false);
   HangarUi::show(spaceshipDetails, true);
+  HangarUi::show(spaceshipDetailsContent, false);
   HangarUi::show(changeButton, false);
   HangarUi::show(upgradeButton, false);
   HangarUi::show(createMode, true);

@@ -39,8 +39,8 @@ class UpgradeController;
 
 class DetailsController : public engine::Behaviour {
  public:
+  static constexpr engine::Color SLIDER_LABEL_COLOR{0.0f, 0.0f, 0.0f, 0.7f};
   static constexpr const char* TAB_TEMPLATE_PATH = "Prefabs/Hangar/Tab";
-  static constexpr const char* INACTIVE_COLOR = "#F44B28";
   static constexpr float STAR_WIDTH = 45.0f;
   static constexpr float STAR_SPACING = 10.0f;
   static constexpr float CREATE_MODE_CAPTAIN_SCALE = 0.71f;
@@ -61,6 +61,9 @@ class DetailsController : public engine::Behaviour {
   // Body content.
   engine::Handle<engine::GameObject> partDetails;
   engine::Handle<engine::GameObject> spaceshipDetails;
+  // What the body content draws; the create mode hides it, since the empty
+  // position's panel would otherwise stand over stale figures.
+  engine::Handle<engine::GameObject> spaceshipDetailsContent;
   engine::Handle<engine::GameObject> changeButton;
   engine::Handle<engine::Text> nameText;
   engine::Handle<engine::GameObject> starsParent;

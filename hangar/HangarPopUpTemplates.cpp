@@ -32,11 +32,11 @@ namespace {
 using engine::Color;
 using engine::Vec2;
 
-const Color kInk = Color::rgba8(43, 52, 64);
-const Color kSoftInk = Color::rgba8(110, 104, 96);
-const Color kOk = Color::rgba8(76, 175, 80);
-const Color kCancel = Color::rgba8(138, 128, 118);
-const Color kBuy = Color::rgba8(58, 110, 170);
+const Color kInk = HangarUi::INK;
+const Color kSoftInk = HangarUi::SOFT_INK;
+const Color kOk = HangarUi::BUTTON_GREEN;
+const Color kCancel = HangarUi::BUTTON_GREY;
+const Color kBuy = HangarUi::BUTTON_BLUE;
 
 constexpr float kTileWidth = 220.0f;
 constexpr float kTileHeight = 300.0f;

@@ -7,6 +7,7 @@
 #include "art/CounterArt.h"
 #include "art/HangarArt.h"
 #include "art/MenuArt.h"
+#include "art/PlanetPopUpArt.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Button.h"
@@ -38,13 +39,13 @@ using engine::Vec2;
 
 const Color kBackground = Color::rgba8(22, 34, 58);
 const Color kSpacer = Color::rgba8(14, 22, 40);
-const Color kPanel = Color::rgba8(236, 238, 232);
-const Color kInk = Color::rgba8(43, 52, 64);
-const Color kSoftInk = Color::rgba8(96, 106, 120);
-const Color kGain = Color::rgba8(46, 160, 80);
+const Color kPanel = HangarUi::PANEL;
+const Color kInk = HangarUi::INK;
+const Color kSoftInk = HangarUi::SOFT_INK;
+const Color kGain = HangarUi::GAIN;
 const Color kLight = Color::rgba8(232, 238, 248);
-const Color kButtonBlue = Color::rgba8(58, 110, 170);
-const Color kButtonGreen = Color::rgba8(76, 175, 80);
+const Color kButtonBlue = HangarUi::BUTTON_BLUE;
+const Color kButtonGreen = HangarUi::BUTTON_GREEN;
 
 engine::GameObject* addFinger(engine::GameObject& parent, const std::string& name, Vec2 position, float rotation) {
   engine::Image* image = HangarUi::image(parent, name, menuart::FINGER, position, {110, 128});
@@ -90,9 +91,12 @@ engine::GameObject* costGroup(engine::GameObject& parent, const std::string& nam
 }
 
 void buildBody(engine::GameObject& panel, DetailsController& d) {
-  engine::GameObject* body = HangarUi::element(panel, "SpaceshipDetails", {0, 0}, {0, 0});
+  engine::GameObject* details = HangarUi::element(panel, "SpaceshipDetails", {0, 0}, {0, 0});
+  engine::RectTransform::of(*details).stretchToParent();
+  d.spaceshipDetails = details->handle();
+  engine::GameObject* body = HangarUi::element(*details, "Content", {0, 0}, {0, 0});
   engine::RectTransform::of(*body).stretchToParent();
-  d.spaceshipDetails = body->handle();
+  d.spaceshipDetailsContent = body->handle();
 
   // Strength.
   engine::GameObject* strength = HangarUi::element(*body, "Strength", {0, 330}, {400, 56});
@@ -123,10 +127,11 @@ void buildBody(engine::GameObject& panel, DetailsController& d) {
   addStatRow(*body, hangarart::ICON_SPEED, {200, 50}, d.speedLabel, d.speedValueText, d.speedIncreaseText);
 
   // The level-count selector.
-  engine::Button* slider = HangarUi::button(*body, "Slider", hangarart::SLIDER_BACK, {0, -60}, {560, 66}, Color::white());
+  // The unit pop-up's selector pictures, so both screens choose levels the same way.
+  engine::Button* slider = HangarUi::button(*body, "Slider", planetpopupart::SELECTOR, {0, -60}, {560, 66}, Color::white());
   slider->setTransition(engine::Button::Transition::None);
   d.slider = slider->gameObject().handle();
-  engine::Image* status = HangarUi::image(slider->gameObject(), "SliderStatus", hangarart::SLIDER_HIGHLIGHT, {0, 0}, {130, 56});
+  engine::Image* status = HangarUi::image(slider->gameObject(), "SliderStatus", planetpopupart::SELECTOR_MARKER, {0, 0}, {130, 56});
   d.sliderStatus = status->gameObject().handle();
   engine::Handle<engine::Text>* labels[4] = {&d.x1Text, &d.x10Text, &d.x100Text, &d.maxText};
   for (int i = 0; i < 4; ++i) {
@@ -169,11 +174,13 @@ void buildCreateMode(engine::GameObject& panel, DetailsController& d, engine::Ga
     d.createModeCaptainSprites[static_cast<std::size_t>(i)] = engine::SpriteRegistry::get(hangarart::createModeCaptain(i));
   d.createModeDescriptionText = HangarUi::text(*create, "DescriptionText", {0, -40}, {680, 150}, 30, kInk)
                                     ->handle<engine::Text>();
-  engine::Button* choose = HangarUi::button(*create, "ChooseButton", hangarart::BUTTON, {0, -255}, {480, 110}, kButtonGreen);
+  // The buttons stand left of the middle, so that the introduction finger's
+  // fixed place on their right end points at them without covering them.
+  engine::Button* choose = HangarUi::button(*create, "ChooseButton", hangarart::BUTTON, {-40, -255}, {440, 110}, kButtonGreen);
   d.createModeChooseButton = choose->gameObject().handle();
   d.createModeChooseButtonText = HangarUi::label(*choose, 36, Color::white())->handle<engine::Text>();
   d.subscribe(choose->onClick(), [&d] { d.onCreateModeChooseButtonClicked(); });
-  engine::Button* add = HangarUi::button(*create, "AddButton", hangarart::BUTTON, {0, -255}, {480, 110}, kButtonGreen);
+  engine::Button* add = HangarUi::button(*create, "AddButton", hangarart::BUTTON, {-40, -255}, {440, 110}, kButtonGreen);
   d.createModeAddButton = add->gameObject().handle();
   HangarUi::image(add->gameObject(), "Coin", counterart::CASH, {-120, 0}, {56, 56});
   engine::Text* amount = HangarUi::text(add->gameObject(), "AmountText", {30, 0}, {280, 80}, 38, Color::white(),
@@ -181,8 +188,9 @@ void buildCreateMode(engine::GameObject& panel, DetailsController& d, engine::Ga
   d.createModeAddButtonAmountText = amount->handle<engine::Text>();
   d.subscribe(add->onClick(), [&d] { d.onCreateModeAddButtonClicked(); });
 
-  // The lock over the captain, with the pieces it breaks into.
-  engine::GameObject* lockRoot = HangarUi::element(*create, "CreateModeLock", {0, 170}, {240, 240});
+  // The lock on the captain's portrait, with the pieces it breaks into.
+  // At the portrait's lower corner, clear of the captain's face.
+  engine::GameObject* lockRoot = HangarUi::element(*create, "CreateModeLock", {105, 95}, {240, 240});
   engine::Image* lock = HangarUi::image(*lockRoot, "LockImage", hangarart::LOCK, {0, 0}, {240, 240});
   lock->rectTransform().setLocalScale({CreateModeLockAnimation::LOCK_RESTING_SCALE, CreateModeLockAnimation::LOCK_RESTING_SCALE});
   // The pieces lie under the lock picture, which hides them until it shrinks away.
@@ -245,6 +253,10 @@ MiniMap* buildMiniMap(engine::GameObject& root) {
   const Vec2 places[MiniMap::POSITIONS] = {{-150, 55}, {-150, -55}, {0, 0}, {150, 55}, {150, -55}};
   for (int i = 0; i < MiniMap::POSITIONS; ++i) {
     const auto index = static_cast<std::size_t>(i);
+    engine::Image* ring = HangarUi::image(back->gameObject(), "HighlightRing" + std::to_string(i), hangarart::HIGHLIGHT_RING,
+                                          places[i], {140, 104});
+    ring->gameObject().setActive(false);
+    map->highlightRings[index] = ring->handle<engine::Image>();
     map->previews[index] = HangarUi::spaceshipPreview(back->gameObject(), "Position" + std::to_string(i), places[i], {120, 90})
                                ->handle<SpaceshipPreview>();
     engine::Image* add = HangarUi::image(back->gameObject(), "AddImage" + std::to_string(i), hangarart::ADD_POSITION,
@@ -285,6 +297,10 @@ engine::GameObject* HangarScreenTemplate::build(engine::Scene& scene, engine::Ga
   background->setColor(kBackground);
 
   auto* c = root->addComponent<UpgradeController>();
+  engine::Image* backdrop = HangarUi::image(*root, "Backdrop", nullptr, {0, 0}, {0, 0}, kBackground);
+  backdrop->setRaycastTarget(true);
+  engine::RectTransform::of(backdrop->gameObject()).stretchToParent();
+  c->backdrop = backdrop->gameObject().handle();
   // The bars hang outside the screen's own rectangle, over the menu above
   // and below it, so that the hangar keeps its reference height uncovered.
   auto spacer = [&](const char* name, float anchorY) {

@@ -1,6 +1,8 @@
 #include "hangar/HangarUi.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 
 #include "data/GlobalConstants.h"
 #include "engine/scene/Scene.h"
@@ -103,6 +105,36 @@ engine::Vec2 HangarUi::fitPicture(engine::Image& img, const engine::SpritePtr& s
   const engine::Vec2 size = native * k;
   img.rectTransform().setSizeDelta(size);
   return size;
+}
+
+namespace {
+double channel(float c) {
+  const double v = std::clamp(static_cast<double>(c), 0.0, 1.0);
+  return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+}
+double luminance(engine::Color c) { return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b); }
+}  // namespace
+
+double HangarUi::contrast(engine::Color a, engine::Color b) {
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+engine::Color HangarUi::readableOn(engine::Color color, engine::Color background, double ratio) {
+  engine::Color c = color;
+  for (int i = 0; i < 40 && contrast(c, background) < ratio; ++i) {
+    c.r *= 0.92f;
+    c.g *= 0.92f;
+    c.b *= 0.92f;
+  }
+  return c;
+}
+
+std::string HangarUi::hex(engine::Color color) {
+  auto byte = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+  char out[8];
+  std::snprintf(out, sizeof out, "#%02x%02x%02x", byte(color.r), byte(color.g), byte(color.b));
+  return out;
 }
 
 engine::Color HangarUi::html(const std::string& htmlColor) { return GlobalConstants::getColorByHtml(htmlColor); }

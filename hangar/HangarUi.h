@@ -50,6 +50,29 @@ class HangarUi {
   // to fit `box` when it is larger in either direction; returns the size.
   static engine::Vec2 fitPicture(engine::Image& image, const engine::SpritePtr& sprite, engine::Vec2 box);
 
+  // The hangar's one readable style: dark ink on the light panels, white on
+  // the dark button colours, dark ink on a dimmed (pale) button, and a deep
+  // red for an amount the player cannot pay; each reaches 4.5:1 on its ground.
+  static constexpr engine::Color INK = engine::Color::rgba8(43, 52, 64);
+  static constexpr engine::Color SOFT_INK = engine::Color::rgba8(84, 92, 104);
+  static constexpr engine::Color GAIN = engine::Color::rgba8(22, 110, 50);
+  static constexpr engine::Color BUTTON_GREEN = engine::Color::rgba8(46, 125, 50);
+  static constexpr engine::Color BUTTON_BLUE = engine::Color::rgba8(48, 96, 156);
+  static constexpr engine::Color BUTTON_GREY = engine::Color::rgba8(104, 96, 88);
+  static constexpr engine::Color DIMMED_BUTTON_TEXT = engine::Color::rgba8(20, 24, 32);
+  static constexpr engine::Color SHORT_AMOUNT = engine::Color::rgba8(176, 32, 16);
+  // The light ground of the panels and cards that texts stand on.
+  static constexpr engine::Color PANEL = engine::Color::rgba8(236, 238, 232);
+  static constexpr engine::Color CARD = engine::Color::rgba8(250, 247, 240);
+
+  // The contrast of two opaque colours, as readable-text contrast is defined (1 to 21).
+  static double contrast(engine::Color a, engine::Color b);
+  // `color` darkened in its own hue until it reads on `background` at `ratio`:
+  // a light rarity colour (grey, gold) becomes a deeper shade of itself.
+  static engine::Color readableOn(engine::Color color, engine::Color background, double ratio = 4.5);
+  // "#RRGGBB" of a colour, for rich-text colour tags.
+  static std::string hex(engine::Color color);
+
   static engine::Color html(const std::string& htmlColor);
   static void show(engine::GameObject* object, bool shown);
   template <typename T>

@@ -41,13 +41,16 @@ void MiniMap::highlightSpaceship(int index, bool highlightAddImage) {
   for (int i = 0; i < POSITIONS; ++i) {
     if (SpaceshipPreview* p = getSpaceshipPreview(i)) p->highlightWithColor(normal);
     if (engine::Image* add = getAddImage(i)) add->setColor(normal);
+    if (engine::Image* ring = highlightRings[static_cast<std::size_t>(i)].get()) ring->gameObject().setActive(false);
   }
+  if (index < 0 || index >= POSITIONS) return;
   const engine::Color red = HangarUi::html(HIGHLIGHT_COLOR);
-  if (highlightAddImage) {
-    if (engine::Image* add = getAddImage(index)) add->setColor(red);
-  } else if (SpaceshipPreview* p = getSpaceshipPreview(index)) {
-    p->highlightWithColor(red);
+  if (engine::Image* ring = highlightRings[static_cast<std::size_t>(index)].get()) {
+    ring->setColor(red);
+    ring->gameObject().setActive(true);
   }
+  if (highlightAddImage)
+    if (engine::Image* add = getAddImage(index)) add->setColor(red);
 }
 
 }  // namespace game

@@ -18,7 +18,7 @@ namespace game {
 namespace {
 
 std::string atTopLevel(std::uint32_t value) {
-  return TextFormat::format("{0}  <color=#00000066><size=24>(Lvl. 200)</size></color>", value);
+  return TextFormat::format("{0}  <color=#000000a0><size=24>(Lvl. 200)</size></color>", value);
 }
 
 }  // namespace
@@ -53,7 +53,7 @@ void PUCSCard::showModel(const std::optional<SpaceshipModel>& ship,
   HangarUi::show(checkmarkImage, allowShowCheckmark && docked);
   if (engine::Text* t = rarityText.get()) {
     t->setText(GameConstants::getRarityName(rarity));
-    t->setColor(HangarUi::html(GameConstants::getRarityColor(rarity)));
+    t->setColor(HangarUi::readableOn(HangarUi::html(GameConstants::getRarityColor(rarity)), HangarUi::CARD));
   }
   if (engine::Image* p = preview.get()) {
     const engine::SpritePtr hull = SpaceshipAssets::Instance().getSpaceshipSprite(type);

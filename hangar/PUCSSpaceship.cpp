@@ -30,7 +30,7 @@ void PUCSSpaceship::setup() {
   setupDone_ = true;
   if (engine::Image* bg = backgroundImage.get()) bg->setColor(HangarUi::html(BACKGROUND_COLOR));
   if (engine::Text* amount = buyButtonAmount.get()) activeBuyButtonTextColor_ = amount->color();
-  inactiveBuyButtonTextColor_ = HangarUi::html(INACTIVE_BUY_COLOR);
+  inactiveBuyButtonTextColor_ = HangarUi::DIMMED_BUTTON_TEXT;
 }
 
 void PUCSSpaceship::start() {

@@ -32,7 +32,6 @@ class PUCSSpaceship : public engine::Behaviour {
  public:
   static constexpr const char* BACKGROUND_COLOR = "#0000000F";
   static constexpr const char* ACTIVE_BACKGROUND_COLOR = "#e2ceadFF";
-  static constexpr const char* INACTIVE_BUY_COLOR = "#F44B28";
 
   engine::Handle<engine::Image> backgroundImage;
   engine::Handle<Card> card;

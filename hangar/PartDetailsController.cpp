@@ -79,7 +79,7 @@ void PartDetailsController::onPartCellClicked(const PartModel& part) {
   HangarUi::setText(nameText, GameConstants::getPartName(part.type));
   if (engine::Text* t = rarityText.get()) {
     t->setText(GameConstants::getRarityName(part.rarity));
-    t->setColor(HangarUi::html(GameConstants::getRarityColor(part.rarity)));
+    t->setColor(HangarUi::readableOn(HangarUi::html(GameConstants::getRarityColor(part.rarity)), HangarUi::PANEL));
   }
   if (Card* c = card.get()) {
     c->setCheckMarkActive(part.isEquipped());

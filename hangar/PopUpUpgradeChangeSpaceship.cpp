@@ -96,8 +96,50 @@ void PopUpUpgradeChangeSpaceship::start() {
         f->resetAnimationPositions(engine::RectTransform::of(*finger).anchoredPosition(), {20, 0});
         f->startAnimation();
       }
+      fingerToPlace_ = true;
     }
     if (engine::ScrollView* list = spaceshipList.get()) list->setEnabled(false);
+  }
+}
+
+void PopUpUpgradeChangeSpaceship::update(float /*deltaTime*/) {
+  if (!fingerToPlace_) return;
+  fingerToPlace_ = false;
+  if (selectedSpaceship_.get()) return;
+  if (engine::GameObject* target = introductionTarget()) pointFingerAt(*target);
+}
+
+engine::GameObject* PopUpUpgradeChangeSpaceship::introductionTarget() const {
+  const std::vector<PUCSSpaceship*> all = tiles();
+  for (PUCSSpaceship* tile : all)
+    if (tile->spaceshipModel && !tile->spaceshipModel->isEquipped()) return &tile->gameObject();
+  const GameController* gc = gameController_.get();
+  for (PUCSSpaceship* tile : all)
+    if (tile->spaceshipTemplateModel && tile->buyButton.get() && gc && !tile->buyAmount().isHigherThan(gc->getMoney()))
+      return tile->buyButton.get();
+  return all.empty() ? nullptr : &all.front()->gameObject();
+}
+
+// The finger points left with its tip at its left end: it stands just right
+// of the target, at the target's middle height, and swings from there.
+void PopUpUpgradeChangeSpaceship::pointFingerAt(engine::GameObject& target) {
+  engine::GameObject* finger = introductionFinger.get();
+  engine::GameObject* parent = finger ? finger->parent() : nullptr;
+  if (!finger || !parent) return;
+  const engine::RectTransform& parentRect = engine::RectTransform::of(*parent);
+  const engine::Rect area = parentRect.canvasRect();
+  const engine::Rect aim = engine::RectTransform::of(target).canvasRect();
+  if (area.width <= 0 || area.height <= 0) return;
+  // Canvas units to the parent's own units (a pop-up may be scaled).
+  const float k = parentRect.size().x / area.width;
+  engine::RectTransform& fingerRect = engine::RectTransform::of(*finger);
+  const float halfLength = fingerRect.size().y * 0.5f;
+  const engine::Vec2 place{(aim.x + aim.width - (area.x + area.width * 0.5f)) * k + halfLength - FINGER_TIP_INSET,
+                           (aim.y + aim.height * 0.5f - (area.y + area.height * 0.5f)) * k};
+  fingerRect.setAnchoredPosition(place);
+  if (auto* f = finger->getComponent<BattleMenuIntroductionFinger>()) {
+    f->resetAnimationPositions(place, {20, 0});
+    f->startAnimation();
   }
 }
 
@@ -226,8 +268,15 @@ void PopUpUpgradeChangeSpaceship::addSpaceshipToRow(engine::GameObject& row, con
   spaceships_.push_back(object->handle());
 }
 
-void PopUpUpgradeChangeSpaceship::showOkButtonClickable() { HangarUi::setButtonActive(okButton.get(), true, 0.5f); }
-void PopUpUpgradeChangeSpaceship::showOkButtonNotClickable() { HangarUi::setButtonActive(okButton.get(), false, 0.5f); }
+void PopUpUpgradeChangeSpaceship::showOkButtonClickable() {
+  HangarUi::setButtonActive(okButton.get(), true, 0.5f);
+  if (engine::Text* t = okButtonText.get()) t->setColor(engine::Color::white());
+}
+
+void PopUpUpgradeChangeSpaceship::showOkButtonNotClickable() {
+  HangarUi::setButtonActive(okButton.get(), false, 0.5f);
+  if (engine::Text* t = okButtonText.get()) t->setColor(HangarUi::DIMMED_BUTTON_TEXT);
+}
 
 void PopUpUpgradeChangeSpaceship::onSpaceshipPurchased(int purchasedSpaceshipType) {
   setupSpacehipRows();

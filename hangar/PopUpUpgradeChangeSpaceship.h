@@ -45,6 +45,8 @@ class PopUpUpgradeChangeSpaceship : public engine::Behaviour, public IPopUpEvent
   static constexpr float PANEL_GAP = 15.0f;
   static inline const engine::Vec2 FINGER_POSITION{440, -373};
   static constexpr float FINGER_ROTATION = 110.0f;
+  // How far the finger's tip reaches in over the right edge of what it points at.
+  static constexpr float FINGER_TIP_INSET = 16.0f;
 
   engine::Handle<engine::GameObject> cardPanel;
   engine::Handle<engine::ScrollView> spaceshipList;
@@ -65,6 +67,13 @@ class PopUpUpgradeChangeSpaceship : public engine::Behaviour, public IPopUpEvent
   DetailsController* detailsController = nullptr;
 
   void start() override;
+  // The first frame after the list is laid out: the introduction finger goes
+  // to the tile the player has to tap.
+  void update(float deltaTime) override;
+  // The element the introduction finger first points at: the first spaceship
+  // waiting in the hangar, else the buy button of the first type the player
+  // can afford, else the first tile; none without tiles.
+  engine::GameObject* introductionTarget() const;
 
   void setupOverviewContent();
   void setupAddContent();
@@ -99,6 +108,8 @@ class PopUpUpgradeChangeSpaceship : public engine::Behaviour, public IPopUpEvent
 
  private:
   void setListWidth(float width, float cardPanelWidth);
+  void pointFingerAt(engine::GameObject& target);
+  bool fingerToPlace_ = false;
   void closePopUp();
 
   float spaceshipOuterMargin_ = 100.0f;

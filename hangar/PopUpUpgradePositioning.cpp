@@ -142,6 +142,7 @@ void PopUpUpgradePositioning::onSpaceshipClicked(int index) {
     secondSpaceshipStartPosition_ = firstSpaceshipEndPosition_ = second->anchoredPosition();
   }
   HangarUi::setButtonActive(okButton.get(), false, 0.5f);
+  if (engine::Text* t = okButtonText.get()) t->setColor(HangarUi::DIMMED_BUTTON_TEXT);
   for (int j : highlightIndices_) tint(j, engine::Color::white());
   highlightIndices_.clear();
   animateHighlight_ = false;
@@ -185,6 +186,7 @@ void PopUpUpgradePositioning::animationFinished() {
   if (a < positionObjects_.size() && b < positionObjects_.size()) std::swap(positionObjects_[a], positionObjects_[b]);
   if (a < dockNumbers.size() && b < dockNumbers.size()) std::swap(dockNumbers[a], dockNumbers[b]);
   HangarUi::setButtonActive(okButton.get(), true, 0.5f);
+  if (engine::Text* t = okButtonText.get()) t->setColor(engine::Color::white());
   inputAllowed_ = true;
   isFirstClick_ = true;
   firstClickedIndex_ = secondClickedIndex_ = 0;

@@ -94,6 +94,11 @@ void UpgradeController::setup() {
         r.setSizeDelta({r.sizeDelta().x, a / 2.0f});
       }
     }
+    if (engine::GameObject* back = backdrop.get()) {
+      engine::RectTransform& r = engine::RectTransform::of(*back);
+      r.setOffsetMin({0, -a / 2.0f});
+      r.setOffsetMax({0, a / 2.0f});
+    }
     needsToAdjustMainCanvas_ = true;
     if (engine::Canvas* canvas = mainCanvas()) canvas->setMatchWidthOrHeight(0);
   }

@@ -36,6 +36,9 @@ class UpgradeController : public engine::Behaviour {
   static constexpr float CLOSE_BUTTON_MIN_X = 28.0f;
 
   // Template references.
+  // The screen's background, which reaches over the spacer bars to the
+  // screen's edges on screens narrower than 16:9.
+  engine::Handle<engine::GameObject> backdrop;
   engine::Handle<engine::GameObject> topQuadraticSpacer;
   engine::Handle<engine::GameObject> bottomQuadraticSpacer;
   engine::Handle<engine::GameObject> backgroundLeftSteel;

@@ -156,7 +156,7 @@ TEST_F(DetailsControllerTest, TheSelectorCyclesAndMaxCountsWhatIsAffordable) {
   game->decreaseMoney({331, 0});
   stepFrame();
   EXPECT_EQ(details->calculatedUpgrade().count, 1);
-  EXPECT_EQ(details->upgradeCashAmount->color(), HangarUi::html(DetailsController::INACTIVE_COLOR));
+  EXPECT_EQ(details->upgradeCashAmount->color(), HangarUi::SHORT_AMOUNT);
 }
 
 TEST_F(DetailsControllerTest, TheLastLevelHidesEverythingThatBuys) {
@@ -232,7 +232,7 @@ TEST_F(DetailsControllerTest, ADockTooDearIsDimmedRefusedAndLitOnceAffordable) {
   hangar->onNavigateRightButtonClicked();
   stepSeconds(0.3);
   EXPECT_NEAR(alphaOf(details->createModeAddButton), HangarUi::DIMMED_ALPHA, 1e-4);
-  EXPECT_EQ(details->createModeAddButtonAmountText->color(), HangarUi::html(DetailsController::INACTIVE_COLOR));
+  EXPECT_EQ(details->createModeAddButtonAmountText->color(), HangarUi::DIMMED_BUTTON_TEXT);
   press(details->createModeAddButton);
   EXPECT_EQ(bannerText(), tr("battle_menu_info_banner_not_enough_cash"));
   EXPECT_FALSE(game->isDockNumberUnlocked(1));
@@ -240,7 +240,7 @@ TEST_F(DetailsControllerTest, ADockTooDearIsDimmedRefusedAndLitOnceAffordable) {
   game->increaseMoney({1, 0});
   stepFrame();
   EXPECT_FLOAT_EQ(alphaOf(details->createModeAddButton), 1.0f);
-  EXPECT_NE(details->createModeAddButtonAmountText->color(), HangarUi::html(DetailsController::INACTIVE_COLOR));
+  EXPECT_NE(details->createModeAddButtonAmountText->color(), HangarUi::DIMMED_BUTTON_TEXT);
 }
 
 TEST_F(DetailsControllerTest, TheFirstDockIsFreeAndNeverDimmed) {

@@ -17,6 +17,7 @@
 #include "hangar/PopUpUpgradePositioning.h"
 #include "hangar/SpaceshipPreview.h"
 #include "HangarFixture.h"
+#include "support/LayoutCheck.h"
 
 namespace game::testing {
 namespace {
@@ -58,11 +59,19 @@ class HangarScreenshotTest : public HangarTest {
     camera->setBackgroundColor(engine::Color::rgba8(18, 30, 58));
   }
 
+  // Saves the picture and runs the layout check over what the player sees.
   engine::Picture save(const std::string& name, const ScreenSize& size) {
     stepSeconds(0.5);
     engine::Picture picture = engine::Backend::capture();
     EXPECT_TRUE(engine::Backend::saveScreenshot("screenshots/" + name + size.suffix + ".png"));
     EXPECT_EQ(picture.width, size.width);
+    // The hangar is full-screen: the menu beneath its backdrop is the screen
+    // behind, as behind a pop-up's overlay.
+    test::LayoutCheckOptions options;
+    options.overlays = {"Overlay", "Backdrop"};
+    const test::LayoutReport report =
+        test::checkLayout(name + "@" + std::to_string(size.width) + "x" + std::to_string(size.height), scene(), options);
+    EXPECT_TRUE(report.violations.empty()) << report.describe();
     return picture;
   }
 
@@ -229,6 +238,23 @@ TEST_F(HangarScreenshotTest, AddPopUpInTheIntroduction) {
   popUp->tiles().front()->onClick();
   save("hangar-add-popup-introduction-picked", size);
   expectOnScreen(*host->currentPopUp(), size);
+}
+
+TEST_F(HangarScreenshotTest, AddPopUpOfANewPlayer) {
+  for (const ScreenSize& size : {kSizes[2], kSizes[3]}) {
+    SCOPED_TRACE(size.width);
+    TearDown();
+    SetUp();
+    prepare(size);
+    addTemplate(4);
+    addTemplate(0);
+    addTemplate(9);
+    openHangar("00100", 9);
+    tapOn(details->createModeChooseButton);
+    stepFrames(2);
+    save("hangar-add-popup-new-player", size);
+    expectOnScreen(*host->currentPopUp(), size);
+  }
 }
 
 TEST_F(HangarScreenshotTest, PositioningPopUp) {

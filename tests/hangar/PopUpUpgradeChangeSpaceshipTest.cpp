@@ -3,6 +3,8 @@
 // only once the server sold it), and the list's rows and columns.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "engine/ui/ScrollView.h"
 #include "hangar/HangarUi.h"
 #include "hangar/PUCSCard.h"
@@ -267,6 +269,34 @@ TEST_F(PopUpUpgradeChangeSpaceshipTest, TheCardPanelIsAsWideAsEachModeAsksAndLea
     tapOn(last->gameObject().handle());
     ASSERT_TRUE(popUp()->selectedSpaceshipModel().has_value());
     EXPECT_EQ(popUp()->selectedSpaceshipModel()->ID, last->spaceshipModel->ID);
+  }
+}
+
+TEST_F(PopUpUpgradeChangeSpaceshipTest, TheFirstAddPopUpPointsAtTheBuyButtonOfTheFreeSpaceship) {
+  for (const auto& [width, height] : {std::pair{1440, 1080}, std::pair{1920, 1080}, std::pair{2340, 1080}}) {
+    SCOPED_TRACE(width);
+    TearDown();
+    SetUp();
+    engine::Screen::setSize(width, height);
+    // A new player owns no spaceship; the cheapest type is free.
+    addTemplate(4);
+    addTemplate(0);
+    openHangar("00100", 9);
+    tapOn(details->createModeChooseButton);
+    stepFrames(3);
+    ASSERT_NE(popUp(), nullptr);
+    ASSERT_TRUE(shown(popUp()->introductionFinger));
+    PUCSSpaceship* free = tileOfType(4);
+    ASSERT_NE(free, nullptr);
+    const engine::Rect finger = engine::RectTransform::of(*popUp()->introductionFinger).worldRect();
+    const engine::Rect buy = engine::RectTransform::of(*free->buyButton).worldRect();
+    // The finger points left: its tip is the middle of its left edge.
+    const engine::Vec2 tip{finger.x, finger.y + finger.height / 2};
+    const float slack = 24.0f * static_cast<float>(width) / 1920.0f;
+    EXPECT_GE(tip.x, buy.x);
+    EXPECT_LE(tip.x, buy.x + buy.width + slack);
+    EXPECT_GE(tip.y, buy.y);
+    EXPECT_LE(tip.y, buy.y + buy.height);
   }
 }
 

@@ -3,9 +3,12 @@
 // screens of other shapes, and closing.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "fleet/SpaceshipStatsCalculator.h"
 #include "engine/ui/Canvas.h"
 #include "hangar/CreateModeLockAnimation.h"
+#include "hangar/HangarUi.h"
 #include "hangar/MiniMap.h"
 #include "hangar/PUCSSpaceship.h"
 #include "hangar/PopUpUpgradeChangeSpaceship.h"
@@ -214,6 +217,53 @@ TEST_F(UpgradeControllerTest, BuyingADockOnAWideScreenLeavesThePanelWhereTheWide
     EXPECT_EQ(anchored(hangar->details), panel);
     EXPECT_EQ(anchored(details->createModeLock->upgradeNavigation), navigation);
     EXPECT_TRUE(shown(details->createModeChooseButton));
+  }
+}
+
+TEST_F(UpgradeControllerTest, TheMiniMapRingsTheShownSpaceshipAndLeavesItsColours) {
+  addShip(1, 0);
+  addShip(6, 1);
+  openHangar();
+  tapOn(hangar->navigationRightButton);
+  stepSeconds(0.3);
+  MiniMap* map = hangar->minimap();
+  ASSERT_NE(map, nullptr);
+  for (int i = 0; i < MiniMap::POSITIONS; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(map->highlightRings[static_cast<std::size_t>(i)]->gameObject().activeInHierarchy(), i == 1);
+  }
+  EXPECT_EQ(map->highlightRings[1]->color(), HangarUi::html(MiniMap::HIGHLIGHT_COLOR));
+  // The hull keeps its own colours: no red tint over it.
+  SpaceshipPreview* shown = map->getSpaceshipPreview(1);
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->preview->color(), engine::Color::white());
+  // An empty position: the ring and a red add picture.
+  tapOn(hangar->navigationRightButton);
+  stepSeconds(0.3);
+  EXPECT_TRUE(map->highlightRings[2]->gameObject().activeInHierarchy());
+  EXPECT_FALSE(map->highlightRings[1]->gameObject().activeInHierarchy());
+  EXPECT_EQ(map->getAddImage(2)->color(), HangarUi::html(MiniMap::HIGHLIGHT_COLOR));
+}
+
+TEST_F(UpgradeControllerTest, TheLockOfALockedDockLeavesTheCaptainsFaceClear) {
+  for (const auto& [width, height] : {std::pair{1440, 1080}, std::pair{1920, 1080}, std::pair{2340, 1080}}) {
+    SCOPED_TRACE(width);
+    TearDown();
+    SetUp();
+    engine::Screen::setSize(width, height);
+    addShip(1, 0);
+    openHangar("10000");
+    tapOn(hangar->navigationRightButton);
+    stepSeconds(0.3);
+    ASSERT_TRUE(details->createModeLock->gameObject().activeInHierarchy());
+    const engine::Rect portrait = details->createModeCaptainImage->rectTransform().worldRect();
+    // The face sits in the upper middle of the portrait.
+    const engine::Rect face{portrait.x + portrait.width * 0.3f, portrait.y + portrait.height * 0.4f, portrait.width * 0.4f,
+                            portrait.height * 0.45f};
+    const engine::Rect lock = details->createModeLock->lockImage->rectTransform().worldRect();
+    const bool overlaps = lock.x < face.x + face.width && face.x < lock.x + lock.width && lock.y < face.y + face.height &&
+                          face.y < lock.y + lock.height;
+    EXPECT_FALSE(overlaps);
   }
 }
 
