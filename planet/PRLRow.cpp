@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "art/ArtPalette.h"
 #include "data/GlobalConstants.h"
 #include "data/TextFormat.h"
 #include "data/rules/ResearchStore.h"
@@ -28,7 +29,6 @@ const ResearchRow* rowOf(int rowNumber) {
   return &kRows[static_cast<std::size_t>(rowNumber - 1)];
 }
 
-constexpr float kDimmedAlpha = 140.0f / 255.0f;
 
 }  // namespace
 
@@ -44,7 +44,8 @@ const char* PRLRow::titleNumbers(int rowNumber) {
 
 void PRLRow::start() {
   if (engine::Text* amount = amountText.get()) activeButtonTextColor_ = amount->color();
-  inactiveButtonTextColor_ = GlobalConstants::getColorByHtml("#F44B28");
+  inactiveButtonTextColor_ = palette::DISABLED_BUTTON_TEXT;
+  if (engine::Image* image = buttonImage.get()) activeButtonColor_ = image->color();
   // Every other row shows the frame's own colour, so the rows read as stripes.
   if (engine::Image* image = background.get()) image->setEnabled(rowNumber % 2 == 0);
   researchCost_ = ResearchStore::getResearchCost(rowNumber - 1);
@@ -86,7 +87,7 @@ void PRLRow::validateBuyPossible(const CurrencyModel& money) {
   affordable_ = !researchCost_.isHigherThan(money);
   if (engine::Button* b = button.get())
     b->setTransition(affordable_ ? engine::Button::Transition::ColorTint : engine::Button::Transition::None);
-  if (engine::Image* image = buttonImage.get()) image->setAlpha(affordable_ ? 1.0f : kDimmedAlpha);
+  if (engine::Image* image = buttonImage.get()) image->setColor(affordable_ ? activeButtonColor_ : palette::DISABLED_BUTTON);
   if (engine::Text* amount = amountText.get())
     amount->setColor(affordable_ ? activeButtonTextColor_ : inactiveButtonTextColor_);
 }

@@ -58,6 +58,7 @@ class PRLRow : public engine::Behaviour {
   CurrencyModel researchCost_;
   engine::Color activeButtonTextColor_ = engine::Color::white();
   engine::Color inactiveButtonTextColor_ = engine::Color::white();
+  engine::Color activeButtonColor_ = engine::Color::white();
   bool affordable_ = false;
 };
 

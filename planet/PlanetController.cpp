@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "planet/PlanetArea.h"
 #include "planet/PlanetBoss.h"
+#include "planet/PlanetBossManager.h"
 #include "planet/PlanetElixirGenerator.h"
 #include "planet/PlanetFactory.h"
 #include "planet/PlanetMaterialTerminal.h"
@@ -116,6 +117,8 @@ void PlanetController::build() {
     if (auto* boss = bossObject->getComponent<PlanetBoss>()) {
       boss_ = boss->handle<PlanetBoss>();
       boss->gameController = gameController_.get();
+      // The boss greets the player by the name the game state holds.
+      if (PlanetBossManager* manager = boss->manager.get()) manager->gameController = gameController_.get();
       boss->planetController = this;
       boss->planetFactory = factory;
       boss->unitModel = UnitStore::getBoss();

@@ -2,17 +2,20 @@
 
 #include "art/ArtPalette.h"
 #include "art/PlanetArt.h"
+#include "engine/core/Sprite.h"
 #include "engine/fx/MotionPlayer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
 #include "planet/PlanetArea.h"
 #include "planet/PlanetBoss.h"
+#include "planet/PlanetAmountLabel.h"
 #include "planet/PlanetBossManager.h"
 #include "planet/PlanetBossMoneyAnimation.h"
 #include "planet/PlanetBossMoneyCarrier.h"
@@ -52,18 +55,24 @@ engine::Text* amount(Scene& s, GameObject* parent, Vec2 at, int fontSize, GameOb
   auto* text = PlanetUi::text(s, parent, "AmountText", at, {220, 40}, fontSize);
   text->setColor(kAmountColour);
   *coin = &picture(s, parent, "CoinIcon", art::COIN, at, {30, 30})->gameObject();
+  PlanetAmountLabel::arrange(*text, **coin);
   return text;
 }
 
-// The progress bar of transporters and construction sites; its fill grows from the left.
+// The progress bar of transporters and construction sites; its fill grows
+// from the left, revealing its picture rather than stretching it.
 GameObject* progressBar(Scene& s, GameObject* parent, Vec2 at, Vec2 size, GameObject** fill) {
   auto* frame = picture(s, parent, "Bar", art::BAR, at, size);
   frame->setType(engine::Image::Type::Sliced);
-  auto* status = picture(s, &frame->gameObject(), "Status", art::BAR_FILL, {-(size.x - 8) / 2, 0}, {size.x - 8, size.y - 10});
-  auto& rect = status->rectTransform();
+  GameObject* status = PlanetUi::node(s, &frame->gameObject(), "Status", {-(size.x - 8) / 2, 0}, {size.x - 8, size.y - 10});
+  auto& rect = engine::RectTransform::of(*status);
   rect.setPivot({0.0f, 0.5f});
   rect.setAnchoredPosition({-(size.x - 8) / 2, 0});
-  *fill = &status->gameObject();
+  auto* raw = status->addComponent<engine::RawImage>();
+  if (auto sprite = engine::SpriteRegistry::get(art::BAR_FILL)) raw->setPicture(sprite->picture);
+  raw->setRaycastTarget(false);
+  status->addComponent<SpritePart>();
+  *fill = status;
   return &frame->gameObject();
 }
 
@@ -104,14 +113,13 @@ GameObject* buildSlot(Scene& s, GameObject* parent) {
   slot->constructionDrillWorker = picture(s, construction, "DrillWorker", art::DRILL_WORKER, {0, 0}, {42, 69})->gameObject().handle();
   GameObject* fill = nullptr;
   progressBar(s, construction, {0, -70}, {160, 26}, &fill);
-  fill->addComponent<SpritePart>();
   slot->constructionStatus = fill->handle();
   slot->constructionStatusText = PlanetUi::text(s, construction, "Remaining", {0, -100}, {200, 30}, 22)->handle<engine::Text>();
   return root;
 }
 
 GameObject* buildWorker(Scene& s, GameObject* parent) {
-  auto* image = picture(s, parent, "Worker", art::WORKER_FRONT, {0, -40}, {46, 76});
+  auto* image = picture(s, parent, "Worker", art::WORKER_FRONT, {0, -40}, {56, 92});
   auto* worker = image->gameObject().addComponent<PlanetMineWorker>();
   worker->frontWalkSprites = {art::WORKER_FRONT_WALK_1, art::WORKER_FRONT, art::WORKER_FRONT_WALK_2, art::WORKER_FRONT};
   worker->backWalkSprites = {art::WORKER_BACK_WALK_1, art::WORKER_BACK, art::WORKER_BACK_WALK_2, art::WORKER_BACK};

@@ -1,6 +1,7 @@
 #include "planet/PlanetMaterialTransporter.h"
 
 #include "data/Analytics.h"
+#include "shell/widgets/SpritePart.h"
 #include "data/GameConstants.h"
 #include "data/User.h"
 #include "engine/core/Log.h"
@@ -265,7 +266,14 @@ void PlanetMaterialTransporter::startStatusBar(engine::Vec2 barPosition, float d
 }
 
 void PlanetMaterialTransporter::setStatusWidth(float fraction) {
-  if (auto* s = status.get()) PlanetUi::setSize(*s, {statusFullSize_.x * fraction, statusFullSize_.y});
+  engine::GameObject* s = status.get();
+  if (!s) return;
+  const engine::Rect part{0.0f, 0.0f, statusFullSize_.x * fraction, statusFullSize_.y};
+  if (auto* spritePart = s->getComponent<SpritePart>()) {
+    spritePart->showPart(part, true);
+  } else {
+    PlanetUi::setSize(*s, {part.width, part.height});
+  }
 }
 
 void PlanetMaterialTransporter::updateStatusBar(float deltaTime) {

@@ -143,9 +143,12 @@ void PlanetMineWorker::showNextWalkFrame() {
 void PlanetMineWorker::showPicture(const std::string& sprite, bool shrinkFrame) {
   auto* image = gameObject().getComponent<engine::Image>();
   if (!image || sprite.empty()) return;
-  image->setSprite(engine::SpriteRegistry::get(sprite));
-  // Every frame keeps the template's size; two of them breathe in slightly.
-  PlanetUi::setSize(gameObject(), shrinkFrame ? baseSize_ * 0.99f : baseSize_);
+  engine::SpritePtr picture = engine::SpriteRegistry::get(sprite);
+  image->setSprite(picture);
+  // Every frame takes its own picture's size, so none is stretched; two of
+  // them breathe in slightly.
+  const engine::Vec2 size = picture ? picture->size() : baseSize_;
+  PlanetUi::setSize(gameObject(), shrinkFrame ? size * 0.99f : size);
 }
 
 }  // namespace game

@@ -26,7 +26,7 @@ void PlanetScrollRect::update(float deltaTime) {
     if (touches.empty()) blockPan_ = false;
   }
 
-  const float wheel = engine::Input::scrollDelta();
+  const float wheel = engine::Input::scrollDelta() * WHEEL_AXIS_PER_NOTCH;
   if (std::fabs(wheel) > std::numeric_limits<float>::min()) {
     currentZoom_ = clampZoom(currentZoom_ * (wheel * mouseWheelSensitivity + 1.0f));
     startPinchScreenPosition_ = engine::Input::pointerPosition();

@@ -20,6 +20,10 @@ class PlanetScrollRect : public engine::ScrollView {
   static constexpr float ZOOM_LERP_SPEED = 10.0f;
   static constexpr float SCALE_TOLERANCE = 0.001f;
 
+  // The wheel reports about 1.0 per notch; the zoom formula expects a tenth of
+  // the zoom range per notch, so a notch counts as this much of the axis.
+  static constexpr float WHEEL_AXIS_PER_NOTCH = 0.03f;
+
   float mouseWheelSensitivity = 1.0f;
 
   void update(float deltaTime) override;

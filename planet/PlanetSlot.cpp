@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "art/ArtPalette.h"
 #include "art/PlanetArt.h"
 #include "data/Analytics.h"
 #include "data/DataContext.h"
@@ -42,7 +43,6 @@ constexpr std::array<engine::Vec2, 5> kDrillPositions{engine::Vec2{77, 25}, engi
 constexpr std::array<engine::Vec2, 3> kRuinSleepObjectPositions{engine::Vec2{42, 68}, engine::Vec2{-43, 68},
                                                                 engine::Vec2{38, 67}};
 constexpr std::array<const char*, 3> kRuinSprites{planetart::RUIN_0, planetart::RUIN_1, planetart::RUIN_2};
-constexpr float kInactiveButtonAlpha = 140.0f / 255.0f;
 
 std::size_t ruinVariant(int id) { return static_cast<std::size_t>(((id - 2) % 3 + 3) % 3); }
 }  // namespace
@@ -102,7 +102,8 @@ void PlanetSlot::start() {
     activeTextColor_ = price->color();
     price->setText(unitModel->getUnlockCostCurrencyModel().toString());
   }
-  inactiveTextColor_ = GlobalConstants::getColorByHtml("#F44B28");
+  inactiveTextColor_ = palette::DISABLED_BUTTON_TEXT;
+  if (auto* image = unlockButtonImage.get()) activeButtonColor_ = image->color();
   if (auto* info = previousMineInfoText.get()) {
     info->setText(Translations::Instance().translate("battle_menu_slot_previous_mine_text") +
                   std::to_string(unitModel->ID - 1));
@@ -153,7 +154,7 @@ void PlanetSlot::onMoneyChanged(const CurrencyModel& money) {
   if (auto* button = unlockButton.get()) {
     button->setTransition(affordable ? engine::Button::Transition::ColorTint : engine::Button::Transition::None);
   }
-  if (auto* image = unlockButtonImage.get()) image->setAlpha(affordable ? 1.0f : kInactiveButtonAlpha);
+  if (auto* image = unlockButtonImage.get()) image->setColor(affordable ? activeButtonColor_ : palette::DISABLED_BUTTON);
   if (auto* price = unlockButtonAmountText.get()) price->setColor(affordable ? activeTextColor_ : inactiveTextColor_);
 }
 

@@ -84,6 +84,7 @@ class PlanetSlot : public engine::Behaviour {
   int unlockAreaIndex_ = -1;
   engine::Color activeTextColor_ = engine::Color::white();
   engine::Color inactiveTextColor_ = engine::Color::white();
+  engine::Color activeButtonColor_ = engine::Color::white();
   bool previousMineBuiltRequired_ = false;
   bool handleBuyStateStartCall_ = true;
   engine::Vec2 drillInitPosition_{};

@@ -136,7 +136,8 @@ void PlanetUpgradeButton::showSwords() {
   PlanetUpgradeArrow* indicator = upgradeIndicator.get();
   if (!indicator) return;
   indicator->gameObject().setActive(true);
-  indicator->startSwordAnimation();
+  // The unit's sign is drawn at half its picture, like its arrows.
+  indicator->startSwordAnimation(0.5f);
 }
 
 void PlanetUpgradeButton::hideIndicator() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "art/ArtPalette.h"
 #include "art/PlanetPopUpArt.h"
 #include "data/Analytics.h"
 #include "data/GameConstants.h"
@@ -44,7 +45,6 @@ constexpr const char* kCaller = "PopUpPlanetUnit";
 constexpr const char* kHighlightOpen = "<color=#febc2aff>";
 constexpr const char* kHighlightClose = "</color>";
 const engine::Color kSelectorLabelColor{0.0f, 0.0f, 0.0f, 0.7f};
-constexpr float kDimmedAlpha = 140.0f / 255.0f;
 // Where the next reward moves when the progress bar above it is hidden.
 constexpr float kRewardTextShiftWithoutBar = 50.0f;
 constexpr float kRewardIconShiftWithoutBar = 25.0f;
@@ -158,7 +158,8 @@ void PopUpPlanetUnit::setupTexts() {
   setText(x100Text, tr("battle_menu_unit_popup_upgrade_x100_label"));
   setText(maxText, tr("battle_menu_unit_popup_upgrade_max_label"));
   if (engine::Text* amount = upgradeButtonAmountText.get()) activeUpgradeButtonTextColor_ = amount->color();
-  inactiveUpgradeButtonTextColor_ = GlobalConstants::getColorByHtml("#F44B28");
+  inactiveUpgradeButtonTextColor_ = palette::DISABLED_BUTTON_TEXT;
+  if (engine::Image* image = upgradeButtonImage.get()) activeUpgradeButtonColor_ = image->color();
 }
 
 // --- battle side ---
@@ -388,7 +389,8 @@ void PopUpPlanetUnit::handleUpgradeButtonVisibility(const CurrencyModel& money) 
   upgradeButtonActive_ = affordable;
   if (engine::Button* button = upgradeButton.get())
     button->setTransition(affordable ? engine::Button::Transition::ColorTint : engine::Button::Transition::None);
-  if (engine::Image* image = upgradeButtonImage.get()) image->setAlpha(affordable ? 1.0f : kDimmedAlpha);
+  if (engine::Image* image = upgradeButtonImage.get())
+    image->setColor(affordable ? activeUpgradeButtonColor_ : palette::DISABLED_BUTTON);
   if (engine::Text* amount = upgradeButtonAmountText.get())
     amount->setColor(affordable ? activeUpgradeButtonTextColor_ : inactiveUpgradeButtonTextColor_);
 }

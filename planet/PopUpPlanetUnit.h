@@ -139,6 +139,7 @@ class PopUpPlanetUnit : public engine::Behaviour, public IPopUpEvents {
   engine::Vec2 barStatusFullSize_{};
   engine::Color activeUpgradeButtonTextColor_ = engine::Color::white();
   engine::Color inactiveUpgradeButtonTextColor_ = engine::Color::white();
+  engine::Color activeUpgradeButtonColor_ = engine::Color::white();
   CurrencyModel firstAttribute_;
   CurrencyModel secondAttribute_;
   CurrencyModel lastIncreasementFirstAttribute_;

@@ -385,6 +385,12 @@ void GameController::needsToSendStrengthChangedEvent() {
 
 void GameController::handleIdleCash(std::uint32_t seconds) {
   if (User::getIntroductionState() < GameConstants::INTROSTATE__8__MINE_REACH_LEVEL_5) return;
+  // No time away earned nothing: the smallest amount the float rate rounds up
+  // to would otherwise greet the player with "Away for 0 s".
+  if (seconds == 0 || (useFloatValueForIdleCash_ && idleFloatValue_ * static_cast<float>(seconds) < 1.0f)) {
+    engine::Log::info(TextFormat::format("Idle seconds: {0} earned less than 1; nothing offered", seconds));
+    return;
+  }
   IdleCashOffer offer;
   offer.money = getIdleCashForSeconds(seconds);
   offer.elixir = idleElixir_.multiply(static_cast<float>(seconds));
@@ -468,6 +474,16 @@ void GameController::startBattle(IUnitEventHandler* unitEventHandler, IBattleFin
 
 // --- pause, resume, quit ---
 
+// The app may never come back from a pause, and a quit ends it: an offer still
+// on screen is paid as its close would pay it, before the wallet is stored and
+// reported.
+void GameController::creditOpenIdleCashOffer() {
+  PopUpController* popUps = PopUpController::find();
+  if (!popUps || !popUps->isPopUpTypeOpen(GlobalConstants::POPUP_TYPE_IDLECASH)) return;
+  engine::Log::info("the idle-cash offer still open is credited at pause or quit");
+  popUps->onCloseButtonClicked();
+}
+
 void GameController::storeAllStorageStates() {
   if (const auto& store = ShellHooks::storeStorageStates()) store();
 }
@@ -496,6 +512,7 @@ void GameController::handleAppPaused() {
   if (paused_) return;
   paused_ = true;
   handleAppComesInForeground_ = true;
+  creditOpenIdleCashOffer();
   storeAllStorageStates();
   const std::uint32_t now = runTime();
   playDuration_ = secondsBetween(playDurationLastRealTime_, now);
@@ -563,6 +580,7 @@ std::uint32_t GameController::foregroundSecondsUntil(std::uint32_t now) const {
 void GameController::storeSessionDuration(std::uint32_t seconds) { User::setLastSessionDuration(seconds); }
 
 void GameController::onApplicationQuit() {
+  creditOpenIdleCashOffer();
   storeAllStorageStates();
   const std::uint32_t now = runTime();
   if (!paused_) {

@@ -166,6 +166,7 @@ class GameController : public engine::Behaviour, public IGameStateHooks {
   void noteUnansweredAbsence();
   // The foreground time from the foreground start to `now`.
   std::uint32_t foregroundSecondsUntil(std::uint32_t now) const;
+  void creditOpenIdleCashOffer();
   void storeAllStorageStates();
   void checkOrientation();
   ApiRequest* api() const;

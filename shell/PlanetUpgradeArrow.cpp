@@ -42,8 +42,8 @@ void PlanetUpgradeArrow::startAnimation(int number) {
   animate_ = true;
 }
 
-void PlanetUpgradeArrow::startSwordAnimation() {
-  showPicture(swords, 0.55f);
+void PlanetUpgradeArrow::startSwordAnimation(float sizeFactor) {
+  showPicture(swords, sizeFactor);
   animate_ = true;
 }
 

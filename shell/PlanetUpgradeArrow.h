@@ -25,8 +25,8 @@ class PlanetUpgradeArrow : public engine::Behaviour {
 
   // Picture 1, 2 or 3 (any other number shows 3), then bounces.
   void startAnimation(int number);
-  // The swords picture at 0.55 of its size, then bounces.
-  void startSwordAnimation();
+  // The swords picture at 0.55 of its size (or the given share), then bounces.
+  void startSwordAnimation(float sizeFactor = 0.55f);
   // Bouncing off; place and picture stay.
   void stopAnimation() { animate_ = false; }
 

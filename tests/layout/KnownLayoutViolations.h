@@ -271,16 +271,10 @@ inline const std::vector<KnownViolation> kKnownViolations = {
     {"popup-idle-cash", "*", "contrast", "MainCanvas/PopUpLayer/PopUp/Main/Content/PopUpIdleCash/MoneyValueText"},
     {"popup-unit-boss", "*", "contrast", "MainCanvas/PopUpLayer/PopUp/Main/Content/PopUpPlanetUnit/LeftFirstBox/Increase"},
     {"popup-unit-boss", "*", "contrast", "MainCanvas/PopUpLayer/PopUp/Main/Content/PopUpPlanetUnit/LeftSecondBox/Increase"},
-    {"popup-unit-boss", "*", "contrast", "MainCanvas/PopUpLayer/PopUp/Main/Content/PopUpPlanetUnit/UpgradeButton/Amount"},
-    {"popup-unit-boss", "*", "contrast", "MainCanvas/PopUpLayer/PopUp/Main/Content/PopUpPlanetUnit/UpgradeButton/Label"},
     {"popup-unit-mine", "*", "contrast", "MainCanvas/PopUpLayer/PopUp/Main/Content/PopUpPlanetUnit/LeftFirstBox/Increase"},
     {"popup-unit-mine", "*", "contrast", "MainCanvas/PopUpLayer/PopUp/Main/Content/PopUpPlanetUnit/LeftSecondBox/Increase"},
-    {"popup-unit-mine", "*", "contrast", "MainCanvas/PopUpLayer/PopUp/Main/Content/PopUpPlanetUnit/UpgradeButton/Amount"},
-    {"popup-unit-mine", "*", "contrast", "MainCanvas/PopUpLayer/PopUp/Main/Content/PopUpPlanetUnit/UpgradeButton/Label"},
     {"popup-unit-terminal", "*", "contrast", "MainCanvas/PopUpLayer/PopUp/Main/Content/PopUpPlanetUnit/LeftFirstBox/Increase"},
     {"popup-unit-terminal", "*", "contrast", "MainCanvas/PopUpLayer/PopUp/Main/Content/PopUpPlanetUnit/LeftSecondBox/Increase"},
-    {"popup-unit-terminal", "*", "contrast", "MainCanvas/PopUpLayer/PopUp/Main/Content/PopUpPlanetUnit/UpgradeButton/Amount"},
-    {"popup-unit-terminal", "*", "contrast", "MainCanvas/PopUpLayer/PopUp/Main/Content/PopUpPlanetUnit/UpgradeButton/Label"},
     {"popup-unit-terminal", "*", "contrast", "MainCanvas/PopUpLayer/PopUp/Main/Head/HeadText"},
 };
 

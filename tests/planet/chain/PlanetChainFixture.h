@@ -12,6 +12,12 @@
 #include <optional>
 #include <string>
 
+#include "art/CounterArt.h"
+#include "art/MenuArt.h"
+#include "art/PlanetArt.h"
+#include "art/PlanetPopUpArt.h"
+#include "art/PopUpArt.h"
+#include "art/WidgetArt.h"
 #include "data/GlobalConstants.h"
 #include "data/User.h"
 #include "data/rules/UnitLevelRecord.h"
@@ -21,6 +27,8 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/FakeHttpClient.h"
 #include "engine/platform/HttpClient.h"
+#include "engine/render/ArtRegistry.h"
+#include "engine/ui/Font.h"
 #include "engine/scene/Scene.h"
 #include "planet/PlanetBoss.h"
 #include "planet/PlanetBossMoneyCarrier.h"
@@ -62,6 +70,9 @@ struct PlanetStart {
   std::uint32_t bossLoad = 1000;      // first attribute of the boss
   std::uint32_t unlockCost = 50;
   bool keepUnits = false;  // the test has set the units itself
+  std::string userName = "Pilot";
+  std::uint32_t secondsAway = 0;  // the snapshot's time since the player was last active
+  bool closeIdleCash = true;      // close the idle-cash pop-up the start offers
 };
 
 // The planet units of the start-up snapshot that `start` describes.
@@ -155,10 +166,11 @@ class PlanetChainTest : public test::EngineFixture {
     GetAppStartDataACO content;
     UserADO user;
     user.id = 42;
-    user.name = "Pilot";
+    user.name = start.userName;
     user.campaignLevel = start.campaignLevel;
     user.unlockedDockNumbers = "11000";
     content.user = user;
+    content.secondsSinceLastActive = start.secondsAway;
     snapshot.data = content;
     SceneParameters::setMainAppStartResponse(snapshot);
     GameScenes::buildMainScene(scene());
@@ -166,7 +178,7 @@ class PlanetChainTest : public test::EngineFixture {
     planet = PlanetController::find(scene());
     stepFrame();
     // A pop-up the game state offers at start (idle cash) would sit over the map's buttons.
-    if (PopUpController* popUps = PopUpController::find()) {
+    if (PopUpController* popUps = PopUpController::find(); popUps && start.closeIdleCash) {
       if (popUps->isPopUpTypeOpen("IdleCash")) popUps->closePopUp();
     }
   }
@@ -199,6 +211,31 @@ class PlanetChainTest : public test::EngineFixture {
   std::unique_ptr<engine::ScopedHttpClient> httpScope;
   GameController* game = nullptr;
   PlanetController* planet = nullptr;
+};
+
+// The same scene with every picture of the map, the menu and the pop-ups
+// drawn, so sizes and crops are those of the real pictures.
+class PlanetDrawnChainTest : public PlanetChainTest {
+ protected:
+  void SetUp() override {
+    PlanetChainTest::SetUp();
+    engine::ArtRegistry::clear();
+    engine::SpriteRegistry::clear();
+    registerPlanetArt();
+    registerPlanetPopUpArt();
+    registerMenuArt();
+    registerWidgetArt();
+    registerCounterArt();
+    registerPopUpArt();
+    engine::ArtRegistry::drawAll();
+    Translations::resetSources();
+    Translations::setLanguageProvider([] { return std::string("English"); });
+  }
+  void TearDown() override {
+    PlanetChainTest::TearDown();
+    engine::ArtRegistry::clear();
+    engine::Font::closeAll();
+  }
 };
 
 }  // namespace game::testing

@@ -122,14 +122,30 @@ TEST_F(PlanetMapTest, MeteoroidWrapsToMinusItsWidthKeepingItsHeight) {
   EXPECT_NEAR(PlanetUi::position(*rock).x, -width + 0.15f, 1e-4f) << "a fixed step per frame";
 }
 
+TEST_F(PlanetMapTest, OneWheelNotchZoomsByATenthOfTheRange) {
+  buildScene({});
+  // The range 0.7 to 1.0 is 0.3 wide: a notch scales the target by 3 %.
+  engine::Input::injectScroll(-1.0f);
+  stepFrame();
+  EXPECT_NEAR(scroll()->currentZoom(), 0.97f, 1e-5f);
+  engine::Input::injectScroll(-1.0f);
+  stepFrame();
+  EXPECT_NEAR(scroll()->currentZoom(), 0.9409f, 1e-5f);
+  engine::Input::injectScroll(1.0f);
+  stepFrame();
+  EXPECT_NEAR(scroll()->currentZoom(), 0.969127f, 1e-5f);
+  stepFrame();
+  EXPECT_NEAR(scroll()->currentZoom(), 0.969127f, 1e-5f) << "no wheel, no change";
+}
+
 TEST_F(PlanetMapTest, WheelAndPinchNeverTakeTheZoomOutOfRange) {
   buildScene({});
-  engine::Input::injectScroll(-5.0f);
+  engine::Input::injectScroll(-20.0f);
   stepFrame();
   EXPECT_FLOAT_EQ(scroll()->currentZoom(), PlanetScrollRect::MIN_ZOOM);
   stepSeconds(2.0);
   EXPECT_NEAR(contentScale(), PlanetScrollRect::MIN_ZOOM, 0.002f) << "the content follows the target zoom";
-  engine::Input::injectScroll(5.0f);
+  engine::Input::injectScroll(20.0f);
   stepFrame();
   EXPECT_FLOAT_EQ(scroll()->currentZoom(), PlanetScrollRect::MAX_ZOOM);
 

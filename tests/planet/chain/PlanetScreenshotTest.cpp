@@ -24,27 +24,11 @@
 namespace game::testing {
 namespace {
 
-class PlanetScreenshotTest : public PlanetChainTest {
+class PlanetScreenshotTest : public PlanetDrawnChainTest {
  protected:
   void SetUp() override {
-    PlanetChainTest::SetUp();
-    engine::ArtRegistry::clear();
-    engine::SpriteRegistry::clear();
-    registerPlanetArt();
-    registerPlanetPopUpArt();
-    registerMenuArt();
-    registerWidgetArt();
-    registerCounterArt();
-    registerPopUpArt();
-    engine::ArtRegistry::drawAll();
+    PlanetDrawnChainTest::SetUp();
     std::filesystem::create_directories("screenshots");
-    Translations::resetSources();
-    Translations::setLanguageProvider([] { return std::string("English"); });
-  }
-  void TearDown() override {
-    PlanetChainTest::TearDown();
-    engine::ArtRegistry::clear();
-    engine::Font::closeAll();
   }
 
   void save(const std::string& name, int width) {

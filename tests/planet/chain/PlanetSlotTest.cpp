@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "art/ArtPalette.h"
 #include "data/DataContext.h"
 #include "data/GameConstants.h"
 #include "data/User.h"
@@ -55,7 +56,8 @@ TEST_F(PlanetSlotTest, MoneyEqualToTheCostBuysTheMineAndShowsTheNextButton) {
   ASSERT_TRUE(buttonShown(2));
   EXPECT_FALSE(buttonShown(3)) << "mine 2 must be owned first";
   EXPECT_TRUE(shown(slot(3)->previousMineInfoText->gameObject().handle().get()));
-  EXPECT_FLOAT_EQ(slot(2)->unlockButtonImage->alpha(), 1.0f) << "equal money counts as affordable";
+  EXPECT_NE(slot(2)->unlockButtonImage->color(), game::palette::DISABLED_BUTTON) << "equal money counts as affordable";
+  EXPECT_FLOAT_EQ(slot(2)->unlockButtonImage->alpha(), 1.0f);
 
   // Exactly the price in the wallet (the chain keeps paying in, so it is set right before).
   game->decreaseMoney(game->getMoney());
@@ -78,7 +80,8 @@ TEST_F(PlanetSlotTest, MoneyEqualToTheCostBuysTheMineAndShowsTheNextButton) {
 
 TEST_F(PlanetSlotTest, APurchaseRefusedForLackOfMoneyChangesNothing) {
   build(11, 1, 0);
-  EXPECT_LT(slot(2)->unlockButtonImage->alpha(), 1.0f) << "the button looks unaffordable";
+  EXPECT_EQ(slot(2)->unlockButtonImage->color(), game::palette::DISABLED_BUTTON) << "the button looks unaffordable";
+  EXPECT_EQ(slot(2)->unlockButtonAmountText->color(), game::palette::DISABLED_BUTTON_TEXT);
   game->decreaseMoney(game->getMoney());
   game->increaseMoney({49, 0});
   const CurrencyModel before = game->getMoney();

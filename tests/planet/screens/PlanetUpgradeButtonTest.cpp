@@ -3,6 +3,8 @@
 // tap opens the unit pop-up for its unit.
 #include <gtest/gtest.h>
 
+#include "art/MenuArt.h"
+#include "engine/render/ArtRegistry.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -62,12 +64,28 @@ TEST_F(PlanetUpgradeButtonTest, ArrowsFollowEveryMoneyChange) {
 }
 
 TEST_F(PlanetUpgradeButtonTest, MaxLevelWithBattlesLeftShowsSwordsThatMoneyLeavesAlone) {
+  // The real pictures, so the sign's size is the picture's.
+  struct DrawnMenuArt {
+    DrawnMenuArt() {
+      engine::ArtRegistry::clear();
+      engine::SpriteRegistry::clear();
+      registerMenuArt();
+      engine::ArtRegistry::drawAll();
+    }
+    ~DrawnMenuArt() {
+      engine::ArtRegistry::clear();
+      engine::SpriteRegistry::clear();
+    }
+  } art;
   UnitModel& m = mine1();
   m.Level = 700;
   GameController* g = gameWith(CurrencyModel(0, 0));
   PlanetUpgradeButton* button = makeButton(m);
   EXPECT_TRUE(button->swordsIndicatorActive());
   EXPECT_TRUE(indicatorShown(*button));
+  // The 128-unit picture at half its size, as the arrows are.
+  EXPECT_EQ(button->upgradeIndicator->gameObject().getComponent<engine::RectTransform>()->size(),
+            engine::Vec2(64.0f, 64.0f));
   g->increaseMoney(CurrencyModel(5, 0));
   EXPECT_TRUE(button->swordsIndicatorActive());
   EXPECT_TRUE(indicatorShown(*button));

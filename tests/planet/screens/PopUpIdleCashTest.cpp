@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/ui/Button.h"
 #include "planet/PopUpIdleCash.h"
 #include "shell/GameController.h"
 #include "PlanetScreensFixture.h"
@@ -32,11 +33,19 @@ INSTANTIATE_TEST_SUITE_P(
                       DurationCase{"DayAndHour", 90000, "Away for 1 d 1 h"}, DurationCase{"Zero", 0, "Away for 0 s"}),
     [](const auto& info) { return info.param.name; });
 
+engine::GameObject* findNamed(engine::GameObject& root, std::string_view name) {
+  if (root.name() == name) return &root;
+  for (engine::GameObject* child : root.children())
+    if (engine::GameObject* found = findNamed(*child, name)) return found;
+  return nullptr;
+}
+
 class PopUpIdleCashTest : public PlanetScreensTest {
  protected:
   void SetUp() override {
     PlanetScreensTest::SetUp();
-    // Idle cash is offered from introduction state 8 on; a big idle rate.
+    // Idle cash is offered from introduction state 8 on; a big idle rate:
+    // 2,000,000 x 0.0003 is 600 per second.
     UnitStore::getMaterialCollectorModel()->FirstAttribute = 1'000'000;
     UnitStore::getBoss()->FirstAttribute = 1'000'000;
   }
@@ -44,11 +53,19 @@ class PopUpIdleCashTest : public PlanetScreensTest {
     engine::GameObject* content = host->currentPopUp();
     return content ? content->getComponentInChildren<PopUpIdleCash>() : nullptr;
   }
+  // The collect button, as the player taps it.
+  void tapCollect() const {
+    engine::GameObject* content = host->currentPopUp();
+    ASSERT_NE(content, nullptr);
+    engine::GameObject* collect = findNamed(*content, "CollectButton");
+    ASSERT_NE(collect, nullptr);
+    engine::test::tap(*collect);
+  }
 };
 
 TEST_F(PopUpIdleCashTest, GameStateOffersOpenThePopUpWithAmountAndTime) {
   GameController* g = gameWith(CurrencyModel(0, 0));
-  const CurrencyModel expected = g->getIdleCashForSeconds(3660);
+  const CurrencyModel expected(2'196'000, 0);  // 600 per second for 3660 s
   g->handleIdleCash(3660);
   stepFrame();
   ASSERT_TRUE(host->isPopUpTypeOpen(GlobalConstants::POPUP_TYPE_IDLECASH));
@@ -108,7 +125,8 @@ TEST_F(PopUpIdleCashTest, OfferWhileOpenIsAddedToIt) {
   g->handleIdleCash(120);
   stepFrame();
   EXPECT_EQ(openPopUp(), popUp);
-  EXPECT_EQ(popUp->money, first.add(g->getIdleCashForSeconds(120)));
+  EXPECT_EQ(first, CurrencyModel(360'000, 0));
+  EXPECT_EQ(popUp->money, CurrencyModel(432'000, 0)) << "600 per second for 600 s and 120 s";
   EXPECT_EQ(popUp->secondsSinceLastLeave, 720u);
   EXPECT_EQ(popUp->moneyValueText->text(), popUp->money.ToString());
   EXPECT_EQ(popUp->idleDurationText->text(), "Away for 12 min");
@@ -125,31 +143,93 @@ TEST_F(PopUpIdleCashTest, ElixirIsNeitherShownNorCredited) {
   EXPECT_EQ(g->getElixir(), elixirBefore);
 }
 
+// Collector (price 100) and boss (price 50) at level 1, both growing 20 % a
+// level up to level 10 and 13 % from level 11. A wallet of 1296 pays 7
+// collector levels (100 .. 1295 summed) and all 10 boss levels (50 .. 1296):
+// counts 8 and 11, mean 10. Another 1931 make 3227: 11 collector levels
+// (.. 2605 + 622) and 14 boss levels (.. 2959), counts 12 and 15, mean 14.
 TEST_F(PopUpIdleCashTest, CountsTheUpgradesTheMoneyMakesAffordable) {
-  GameController* g = gameWith(CurrencyModel(0, 0));
-  UnitModel& collector = *UnitStore::getMaterialCollectorModel();
-  UnitModel& boss = *UnitStore::getBoss();
-  const int before = (PopUpIdleCash::calculateUpgradeCount(collector, g->getMoney()) +
-                      PopUpIdleCash::calculateUpgradeCount(boss, g->getMoney()) + 1) /
-                     2;
-  g->handleIdleCash(86400);
+  GameController* g = gameWith(CurrencyModel(1296, 0));
+  auto* popUp = host->showPopUp<PopUpIdleCash>(GlobalConstants::POPUP_TYPE_IDLECASH);
+  ASSERT_NE(popUp, nullptr);
+  popUp->takeOffer({CurrencyModel(1931, 0), CurrencyModel(), 86400}, false);
   stepFrame();
-  PopUpIdleCash* popUp = openPopUp();
-  const CurrencyModel paid = popUp->money;
   data.analytics.events.clear();
-  popUp->onOkClicked();
-  const int after =
-      (PopUpIdleCash::calculateUpgradeCount(collector, paid) + PopUpIdleCash::calculateUpgradeCount(boss, paid) + 1) /
-      2;
-  ASSERT_GE(after - before, 1);
+  tapCollect();
+  EXPECT_EQ(g->getMoney(), CurrencyModel(3227, 0));
   ASSERT_EQ(data.analytics.events.size(), 1u);
   const auto& event = data.analytics.events[0];
-  EXPECT_EQ(event.name, PopUpIdleCash::upgradesEventName(before));
+  EXPECT_EQ(event.name, "idlecash_upgrades_10");
   ASSERT_EQ(event.parameters.size(), 2u);
   EXPECT_EQ(event.parameters[0].first, "upgrades");
-  EXPECT_EQ(std::get<std::int64_t>(event.parameters[0].second), after - before);
+  EXPECT_EQ(std::get<std::int64_t>(event.parameters[0].second), 4);
   EXPECT_EQ(event.parameters[1].first, "seconds");
   EXPECT_EQ(std::get<std::int64_t>(event.parameters[1].second), 86400);
+}
+
+TEST_F(PopUpIdleCashTest, OneCoinShortOfTheNextLevelLeavesTheCountBefore) {
+  // 3226 pays one collector level fewer (count 11): mean 13, 3 more than 10.
+  GameController* g = gameWith(CurrencyModel(1296, 0));
+  auto* popUp = host->showPopUp<PopUpIdleCash>(GlobalConstants::POPUP_TYPE_IDLECASH);
+  popUp->takeOffer({CurrencyModel(1930, 0), CurrencyModel(), 60}, false);
+  stepFrame();
+  data.analytics.events.clear();
+  tapCollect();
+  EXPECT_EQ(g->getMoney(), CurrencyModel(3226, 0));
+  ASSERT_EQ(data.analytics.events.size(), 1u);
+  EXPECT_EQ(data.analytics.events[0].name, "idlecash_upgrades_10");
+  EXPECT_EQ(std::get<std::int64_t>(data.analytics.events[0].parameters[0].second), 3);
+}
+
+enum class Leaving { Pause, Quit };
+
+class IdleCashLeavingTest : public PopUpIdleCashTest, public ::testing::WithParamInterface<Leaving> {};
+
+// The player may never come back from the background: an offer left open is
+// paid and stored then, and the pop-up does not offer it a second time.
+TEST_P(IdleCashLeavingTest, AnOpenOfferIsCreditedAndStored) {
+  GameController* g = gameWith(CurrencyModel(1000, 0));
+  g->handleIdleCash(600);
+  stepFrame();
+  ASSERT_TRUE(host->isPopUpTypeOpen(GlobalConstants::POPUP_TYPE_IDLECASH));
+  if (GetParam() == Leaving::Pause) {
+    engine().pause();
+  } else {
+    engine().quit();
+  }
+  EXPECT_EQ(g->getMoney(), CurrencyModel(361'000, 0));
+  EXPECT_EQ(User::getMoney(), CurrencyModel(361'000, 0)) << "stored in the settings";
+  const auto leave = requestsTo("/app/leave");
+  ASSERT_EQ(leave.size(), 1u);
+  EXPECT_NE(leave[0].body.find("361000"), std::string::npos) << leave[0].body;
+  stepFrames(2);
+  EXPECT_FALSE(host->isPopUpTypeOpen(GlobalConstants::POPUP_TYPE_IDLECASH));
+  if (GetParam() == Leaving::Pause) {
+    engine().resume();
+    stepFrames(2);
+    EXPECT_EQ(g->getMoney(), CurrencyModel(361'000, 0));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, IdleCashLeavingTest, ::testing::Values(Leaving::Pause, Leaving::Quit));
+
+TEST_F(PopUpIdleCashTest, NothingAwayOrLessThanOneCoinOffersNoPopUp) {
+  GameController* g = gameWith(CurrencyModel(0, 0));
+  g->handleIdleCash(0);
+  stepFrame();
+  EXPECT_FALSE(host->isPopUpTypeOpen(GlobalConstants::POPUP_TYPE_IDLECASH)) << "0 s away";
+  // A base of 1000 is 0.3 per second: 3 s earn 0.9, 4 s earn 1.
+  UnitStore::getMaterialCollectorModel()->FirstAttribute = 500;
+  UnitStore::getBoss()->FirstAttribute = 500;
+  g->needsToCalculateIdleCash();
+  g->handleIdleCash(3);
+  stepFrame();
+  EXPECT_FALSE(host->isPopUpTypeOpen(GlobalConstants::POPUP_TYPE_IDLECASH)) << "0.9 earned";
+  g->handleIdleCash(4);
+  stepFrame();
+  ASSERT_TRUE(host->isPopUpTypeOpen(GlobalConstants::POPUP_TYPE_IDLECASH));
+  EXPECT_EQ(openPopUp()->money, CurrencyModel(1, 0));
+  EXPECT_EQ(openPopUp()->idleDurationText->text(), "Away for 4 s");
 }
 
 TEST_F(PopUpIdleCashTest, MoneyThatBuysNoFurtherUpgradeSendsNoEvent) {

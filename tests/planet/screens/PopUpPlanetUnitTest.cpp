@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "art/ArtPalette.h"
+#include "server/ApiCallQueueStore.h"
 #include "data/rules/BattleStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -52,7 +54,10 @@ TEST_P(SelectorModeTest, SumsTheChosenLevels) {
   EXPECT_EQ(popUp->calculatedUpgradeAmount(), CurrencyModel(c.amount, 0));
   EXPECT_EQ(text(popUp->upgradeButtonAmountText), CurrencyModel(c.amount, 0).ToString());
   EXPECT_EQ(popUp->upgradeButtonLooksAffordable(), c.affordable);
-  EXPECT_FLOAT_EQ(popUp->upgradeButtonImage->alpha(), c.affordable ? 1.0f : 140.0f / 255.0f);
+  // A button the player cannot use is opaque grey with a white price, never faded into the panel.
+  EXPECT_FLOAT_EQ(popUp->upgradeButtonImage->alpha(), 1.0f);
+  EXPECT_EQ(popUp->upgradeButtonImage->color() == game::palette::DISABLED_BUTTON, !c.affordable);
+  if (!c.affordable) EXPECT_EQ(popUp->upgradeButtonAmountText->color(), game::palette::DISABLED_BUTTON_TEXT);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, SelectorModeTest,
@@ -415,13 +420,21 @@ TEST_F(PopUpPlanetUnitTest, FightStartsTheUnitBattleAndClosesThePopUp) {
 }
 
 TEST_F(PopUpPlanetUnitTest, WonBattleRaisesThePlayedCountAndStoresTheCall) {
+  // Unanswered, so the call must wait in the store for the next start.
+  http.setResponder([](const engine::HttpRequest&) { return std::optional<engine::HttpResponse>(); });
   gameWith(CurrencyModel(100, 0));
-  PopUpPlanetUnit::increasePlayedCountAfterBattleWon(mine(1));
-  EXPECT_EQ(mine(1).PlayedCount, 1);
+  UnitModel& unit = mine(1);
+  unit.PlayedCount = 1;
+  PopUpPlanetUnit::increasePlayedCountAfterBattleWon(unit);
+  EXPECT_EQ(unit.PlayedCount, 2);
   stepFrames(2);
   const auto sent = requestsTo("/user/unitplayed");
   ASSERT_EQ(sent.size(), 1u);
-  EXPECT_NE(sent[0].body.find('1'), std::string::npos);
+  EXPECT_EQ(sent[0].body, R"({"u":0,"e":1,"p":2})");
+  EXPECT_EQ(ApiCallQueueStore::count(), 1);
+  ASSERT_TRUE(http.respondOkToFirst(R"({"s":true,"e":null})"));
+  stepFrames(2);
+  EXPECT_EQ(ApiCallQueueStore::count(), 0);
 }
 
 }  // namespace

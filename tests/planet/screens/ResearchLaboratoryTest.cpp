@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "art/ArtPalette.h"
+#include "server/ApiCallQueueStore.h"
 #include "data/rules/ResearchRecord.h"
 #include "data/rules/ResearchStore.h"
 #include "engine/ui/Button.h"
@@ -91,14 +93,17 @@ TEST_F(ResearchLaboratoryTest, PriceIsDimmedUntilTheMoneyReachesIt) {
   PRLRow& first = row(*popUp, 0);
   EXPECT_EQ(first.researchCost(), CurrencyModel(10, 0));
   EXPECT_FALSE(first.buttonLooksAffordable());
-  EXPECT_NEAR(first.buttonImage->alpha(), 140.0f / 255.0f, 1e-4);
+  EXPECT_EQ(first.buttonImage->color(), game::palette::DISABLED_BUTTON);
+  EXPECT_EQ(first.amountText->color(), game::palette::DISABLED_BUTTON_TEXT);
   EXPECT_EQ(first.button->transition(), engine::Button::Transition::None);
   g->increaseMoney(CurrencyModel(1, 0));
   EXPECT_TRUE(first.buttonLooksAffordable());
+  EXPECT_NE(first.buttonImage->color(), game::palette::DISABLED_BUTTON);
   EXPECT_FLOAT_EQ(first.buttonImage->alpha(), 1.0f);
 }
 
 TEST_F(ResearchLaboratoryTest, BuyingPaysStoresReportsAndMovesTheRowsUp) {
+  http.setResponder([](const engine::HttpRequest&) { return std::optional<engine::HttpResponse>(); });
   GameController* g = gameWith(CurrencyModel(1000, 0));
   PopUpPlanetResearchLaboratory* popUp = open(2);
   PRLRow& first = row(*popUp, 0);
@@ -115,7 +120,11 @@ TEST_F(ResearchLaboratoryTest, BuyingPaysStoresReportsAndMovesTheRowsUp) {
   stepFrames(2);
   const auto sent = requestsTo("/researched");
   ASSERT_EQ(sent.size(), 1u);
-  EXPECT_NE(sent[0].body.find('1'), std::string::npos);
+  EXPECT_EQ(sent[0].body, R"({"n":1})");
+  EXPECT_EQ(ApiCallQueueStore::count(), 1) << "stored until the server answers";
+  ASSERT_TRUE(http.respondOkToFirst(R"({"s":true,"e":null})"));
+  stepFrames(2);
+  EXPECT_EQ(ApiCallQueueStore::count(), 0);
 }
 
 TEST_F(ResearchLaboratoryTest, UnaffordableRowShowsTheBannerAndChangesNothing) {

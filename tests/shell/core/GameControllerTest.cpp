@@ -272,9 +272,13 @@ TEST_F(GameControllerTest, ColdStartOffersTheTimeAwayLessTheStoredSessionFromSta
     std::uint32_t sinceLastActive, storedSession;
     std::int32_t introductionState;
     std::optional<std::uint32_t> offeredSeconds;
+    std::uint32_t money = 0;  // at 0.3 per second, rounded down
   };
+  // Nothing away, or 3 s that earn 0.9, offer nothing.
   const Case cases[] = {
-      {500, 800, 8, 500}, {800, 500, 8, 300}, {800, 500, 11, 300}, {800, 500, 7, std::nullopt}, {0, 0, 8, 0},
+      {500, 800, 8, 500, 150}, {800, 500, 8, 300, 90},          {800, 500, 11, 300, 90},
+      {800, 500, 7, std::nullopt}, {0, 0, 8, std::nullopt},      {503, 500, 8, std::nullopt},
+      {504, 500, 8, 4, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.sinceLastActive) + " " + std::to_string(c.storedSession));
@@ -290,8 +294,7 @@ TEST_F(GameControllerTest, ColdStartOffersTheTimeAwayLessTheStoredSessionFromSta
       ASSERT_EQ(offers.size(), 1u);
       EXPECT_EQ(offers[0].seconds, *c.offeredSeconds);
       EXPECT_FALSE(offers[0].addToOpen);
-      // Float mode at a rate of 0.3: never less than 1.
-      EXPECT_EQ(offers[0].money, GameController::find()->getIdleCashForSeconds(*c.offeredSeconds));
+      EXPECT_EQ(offers[0].money, CurrencyModel(c.money, 0));
       EXPECT_EQ(offers[0].elixir, CurrencyModel(10 * *c.offeredSeconds, 0));
       EXPECT_TRUE(PopUpController::find()->isPopUpTypeOpen(GlobalConstants::POPUP_TYPE_IDLECASH));
     } else {

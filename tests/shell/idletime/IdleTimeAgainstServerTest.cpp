@@ -14,6 +14,8 @@
 #include <nlohmann/json.hpp>
 
 #include "data/DatabaseVersioning.h"
+#include "data/UnitModel.h"
+#include "data/rules/UnitStore.h"
 #include "data/GlobalConstants.h"
 #include "data/User.h"
 #include "game/BuildConfig.h"
@@ -135,6 +137,10 @@ class IdleTimeAgainstServerTest : public ShellCoreTest {
     SceneParameters::setMainSessionID(session);
     scenes().loadScene(GlobalConstants::SCENE_BUILD_INDEX_MAIN);
     ASSERT_NE(GameController::find(), nullptr);
+    // A rate of whole coins per second, so that every return counted here
+    // earns at least one coin and is offered (less than one is not).
+    if (UnitModel* collector = UnitStore::getMaterialCollectorModel()) collector->FirstAttribute = 100'000;
+    GameController::find()->needsToCalculateIdleCash();
     waitForReplies();
   }
 
