@@ -27,21 +27,37 @@ const SpaceshipAssets& tables() {
   return assets;
 }
 
-// The lowest and highest point of the outline on the vertical line at x.
-std::pair<float, float> chord(const std::vector<Vec2>& outline, float x) {
-  float low = 1e9f;
-  float high = -1e9f;
+// The part of a closed outline on one side of the horizontal line at y
+// (above it with `keepAbove`). Clipping against one line keeps a concave
+// outline's notches, where a chord from the lowest to the highest point
+// would paint across them; the pieces it joins along the line add no area.
+std::vector<Vec2> clipAtY(const std::vector<Vec2>& outline, float y, bool keepAbove) {
+  std::vector<Vec2> out;
+  const auto inside = [&](Vec2 v) { return keepAbove ? v.y >= y : v.y <= y; };
   for (std::size_t i = 0; i < outline.size(); ++i) {
     const Vec2 a = outline[i];
     const Vec2 b = outline[(i + 1) % outline.size()];
-    if ((a.x <= x && x <= b.x) || (b.x <= x && x <= a.x)) {
-      const float t = a.x == b.x ? 0.0f : (x - a.x) / (b.x - a.x);
-      const float y = a.y + (b.y - a.y) * t;
-      low = std::min(low, y);
-      high = std::max(high, y);
+    if (inside(a)) out.push_back(a);
+    if (inside(a) != inside(b)) {
+      const float t = (y - a.y) / (b.y - a.y);
+      out.push_back({a.x + (b.x - a.x) * t, y});
     }
   }
-  return {low, high};
+  return out;
+}
+
+// How far the hull reaches towards the nose on the horizontal line at y, short of `limit`.
+float noseAt(const std::vector<Vec2>& outline, float y, float limit) {
+  float reach = -1e9f;
+  for (std::size_t i = 0; i < outline.size(); ++i) {
+    const Vec2 a = outline[i];
+    const Vec2 b = outline[(i + 1) % outline.size()];
+    if ((a.y <= y && y <= b.y) || (b.y <= y && y <= a.y)) {
+      const float x = a.y == b.y ? std::max(a.x, b.x) : a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y);
+      if (x <= limit) reach = std::max(reach, x);
+    }
+  }
+  return reach;
 }
 
 // The hull colour of each type, close to its hit colour.
@@ -78,35 +94,25 @@ void paintHull(Painter& p, int type) {
     p.fillRoundedRect({j.x - 2, j.y - 22, 46, 44}, 8, kRim);
     p.fillRoundedRect({j.x + 2, j.y - 18, 40, 36}, 6, kSteelDark);
   }
-  // Gun barrels from inside the hull out to the mount.
+  // Gun barrels from inside the hull out to the mount: where a mount stands
+  // beyond the nose, the barrel starts at the hull so it never floats.
   for (Vec2 gun : tables().getWeaponPositions(type)) {
+    const float start = std::min(gun.x - 70, noseAt(hull, gun.y, gun.x) - 16);
+    const Vec2 a = toPicture({start, gun.y});
     const Vec2 g = toPicture(gun);
-    p.fillRect({g.x - 70, g.y - 10, 70, 20}, kRim);
-    p.fillRect({g.x - 68, g.y - 6, 64, 12}, kSteel);
+    p.fillRect({a.x, g.y - 10, g.x - a.x, 20}, kRim);
+    p.fillRect({a.x + 2, g.y - 6, g.x - a.x - 6, 12}, kSteel);
   }
 
   const std::vector<Vec2> outline = toPicture(hull);
   p.fillPolygon(outline, body);
-  // The upper half lighter, for a simple light from above, and a dark
-  // stripe along the spine; both follow the outline's vertical chords.
-  float minX = 1e9f;
-  float maxX = -1e9f;
-  for (Vec2 v : hull) {
-    minX = std::min(minX, v.x);
-    maxX = std::max(maxX, v.x);
-  }
-  constexpr int kSteps = 32;
-  std::vector<Vec2> upper;
-  std::vector<Vec2> spine;
-  for (int i = 0; i <= kSteps; ++i) {
-    const float x = minX + (maxX - minX) * (0.01f + 0.98f * static_cast<float>(i) / kSteps);
-    const auto [low, high] = chord(hull, x);
-    upper.push_back(toPicture({x, high}));
-    spine.push_back(toPicture({x, (low + high) / 2.0f}));
-  }
-  for (auto it = spine.rbegin(); it != spine.rend(); ++it) upper.push_back(*it);
-  p.fillPolygon(upper, lighten(body, 0.25f));
-  p.strokePolyline(spine, 10, shade(body, 0.7f));
+  // The upper half lighter, for a simple light from above, and a darker band
+  // along the middle line; both are the outline cut at a line, so they stay
+  // inside the hull whatever its shape.
+  const std::vector<Vec2> upper = toPicture(clipAtY(hull, 0, true));
+  if (upper.size() >= 3) p.fillPolygon(upper, lighten(body, 0.25f));
+  const std::vector<Vec2> band = toPicture(clipAtY(clipAtY(hull, 5, false), -5, true));
+  if (band.size() >= 3) p.fillPolygon(band, shade(body, 0.7f));
   p.strokePolyline(outline, 8, kRim, true);
 
   for (Vec2 part : tables().getPartPositions(type)) {

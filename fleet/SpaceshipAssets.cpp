@@ -1,6 +1,7 @@
 #include "fleet/SpaceshipAssets.h"
 
 #include <charconv>
+#include <cstdint>
 #include <string>
 
 #include "data/GameConstants.h"
@@ -45,9 +46,19 @@ void storeByKey(std::map<int, engine::SpritePtr>& map, const std::string& name, 
 }  // namespace
 
 SpaceshipAssets& SpaceshipAssets::Instance() {
-  // Built on first use, after the art was drawn at start-up.
+  // Built on first use, after the art was drawn at start-up. The pictures are
+  // taken again whenever the sprite registry changed since they were taken:
+  // a table frozen with the pictures of an earlier registry (or of none)
+  // would draw stale or blank hulls. The mount lists are built once and stay
+  // the same objects, so the lists handed out never move.
   static SpaceshipAssets instance(spritesInFolder(GameConstants::RESOURCES_TEXTURE_SPACESHIPS),
                                   spritesInFolder(GameConstants::RESOURCES_TEXTURE_PARTS));
+  static std::uint64_t picturesTaken = engine::SpriteRegistry::generation();
+  if (picturesTaken != engine::SpriteRegistry::generation()) {
+    picturesTaken = engine::SpriteRegistry::generation();
+    instance.takePictures(spritesInFolder(GameConstants::RESOURCES_TEXTURE_SPACESHIPS),
+                          spritesInFolder(GameConstants::RESOURCES_TEXTURE_PARTS));
+  }
   return instance;
 }
 
@@ -158,6 +169,16 @@ void SpaceshipAssets::initSprites(const std::vector<NamedSprite>& spaceshipFolde
   addjetSizeFactor(8, 0.8f);
   addjetSizeFactor(9, 1.0f);
 
+  takePictures(spaceshipFolder, partFolder);
+}
+
+void SpaceshipAssets::takePictures(const std::vector<NamedSprite>& spaceshipFolder,
+                                   const std::vector<NamedSprite>& partFolder) {
+  spaceshipExplosionSprite.reset();
+  spaceshipSprites.clear();
+  captainSprites.clear();
+  bulletSprites.clear();
+  partSprites.clear();
   static constexpr std::string_view kHull = "Spaceship_";
   static constexpr std::string_view kCaptain = "Spaceship_Captain_";
   static constexpr std::string_view kBullet = "Bullet_";

@@ -2,7 +2,7 @@
 // engine jets and captain on the hull, the jet colours and sizes, and the
 // pictures of hulls, captains, bullets, parts and the kill explosion. One
 // table for the whole run, shared by the battle, the hangar and the card
-// widget, built on first use and never changed afterwards.
+// widget, built on first use; its pictures follow the sprite registry.
 //
 // Points are in the hull picture's pixel space at its natural size: origin at
 // the picture's centre, +x towards the nose, +y up (a ship facing right).
@@ -25,7 +25,8 @@ class SpaceshipAssets {
   using NamedSprite = std::pair<std::string, engine::SpritePtr>;
 
   // The process-wide table; the first call builds it from the sprites found
-  // in the spaceship and part resource folders.
+  // in the spaceship and part resource folders, and a call after the sprite
+  // registry changed takes the folders' pictures again.
   static SpaceshipAssets& Instance();
 
   // The compiled-in tables, plus the pictures of the two folders as given
@@ -51,6 +52,7 @@ class SpaceshipAssets {
 
  private:
   void initSprites(const std::vector<NamedSprite>& spaceshipFolder, const std::vector<NamedSprite>& partFolder);
+  void takePictures(const std::vector<NamedSprite>& spaceshipFolder, const std::vector<NamedSprite>& partFolder);
   void addWeaponPosition(int type, float x, float y);
   void addPartPosition(int type, float x, float y);
   void addJetPosition(int type, float x, float y);

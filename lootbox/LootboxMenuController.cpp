@@ -100,12 +100,13 @@ void LootboxMenuController::setup(MenuController& menu) {
     o->setActive(false);
   }
 
-  const float w = LootboxMenuPanel::SIZE.x;
-  const float extra = 0.2f * GlobalConstants::getScreenWidthDifferenceByRatio();
-  const float xs[PANEL_COUNT] = {-PANEL_MARGIN - w - extra, 0.0f, w + PANEL_MARGIN + extra};
+  const PanelRow row = panelRow(GlobalConstants::getScreenWidthInRatio());
+  const float xs[PANEL_COUNT] = {-row.step, 0.0f, row.step};
   for (int i = 0; i < PANEL_COUNT; ++i) {
     LootboxMenuPanel* p = LootboxMenuPanel::create(*panelParent.get());
-    p->gameObject().getComponent<engine::RectTransform>()->setAnchoredPosition({xs[i], PANEL_Y});
+    auto* placement = p->gameObject().getComponent<engine::RectTransform>();
+    placement->setAnchoredPosition({xs[i], PANEL_Y});
+    placement->setLocalScale({row.scale, row.scale});
     p->lootboxMenuController = handle<LootboxMenuController>();
     p->lootboxType = i;
     p->panelNumber = i;
@@ -113,6 +114,21 @@ void LootboxMenuController::setup(MenuController& menu) {
   }
   if (User::hasDoneSeventhLootboxIntroduction())
     if (engine::GameObject* finger = introductionFinger.get()) finger->destroy();
+}
+
+// The row keeps the panel margin and spreads by a fifth of the screen's extra
+// width. On screens narrower than 16:9 that would push the outer panels off
+// the edges (at 4:3 by 74 units), so there the gaps close down to
+// MIN_PANEL_GAP and, where even that is too wide, the panels shrink to fit.
+LootboxMenuController::PanelRow LootboxMenuController::panelRow(float canvasWidth) {
+  const float w = LootboxMenuPanel::SIZE.x;
+  const float gap = PANEL_MARGIN + 0.2f * (canvasWidth - GlobalConstants::BASE_WIDTH);
+  const float room = canvasWidth - 2.0f * SCREEN_EDGE_MARGIN;
+  if (3.0f * w + 2.0f * gap <= room) return {w + gap, 1.0f};
+  const float fittingGap = (room - 3.0f * w) * 0.5f;
+  if (fittingGap >= MIN_PANEL_GAP) return {w + fittingGap, 1.0f};
+  const float scale = (room - 2.0f * MIN_PANEL_GAP) / (3.0f * w);
+  return {w * scale + MIN_PANEL_GAP, scale};
 }
 
 LootboxMenuPanel* LootboxMenuController::panel(int type) const {

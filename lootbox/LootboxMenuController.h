@@ -32,6 +32,17 @@ class LootboxMenuController : public engine::Behaviour {
   static constexpr float LOOTBOX_ANIMATION_DURATION = 0.3f;
   static constexpr float PANEL_Y = -40.0f;
   static constexpr int PANEL_COUNT = 3;
+  // On narrow screens: the least room between two panels and beside the screen's edges.
+  static constexpr float MIN_PANEL_GAP = 40.0f;
+  static constexpr float SCREEN_EDGE_MARGIN = 48.0f;  // the count badge stands 28 beyond the corner
+
+  // Centre-to-centre distance of neighbouring panels and their scale, for a
+  // canvas of the given width in reference units.
+  struct PanelRow {
+    float step;
+    float scale;
+  };
+  static PanelRow panelRow(float canvasWidth);
 
   // Scene references, set by create().
   engine::Handle<engine::GameObject> closeButton;

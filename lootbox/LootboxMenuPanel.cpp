@@ -33,10 +33,16 @@ namespace {
 std::string tr(const char* key) { return Translations::Instance().translate(key); }
 
 constexpr engine::Vec2 kFingerOffset{20, 0};
-constexpr float kViewY = -250;
+// The panel's rows from the top window down: the title, the content line,
+// the row of the view (time, bar, info) and the view's button, which keeps a
+// margin to the panel's frame.
+constexpr float kTitleY = -20;
+constexpr float kContentY = -86;
+constexpr float kRowY = -184;
+constexpr float kButtonY = -296;
 
 engine::Button* viewButton(engine::GameObject& view, const char* name, const char* sprite, engine::Text** label) {
-  return LootboxUi::button(view, name, sprite, {0, kViewY - 80}, {360, 116}, label, 40);
+  return LootboxUi::button(view, name, sprite, {0, kButtonY}, {360, 116}, label, 40);
 }
 
 }  // namespace
@@ -65,11 +71,11 @@ LootboxMenuPanel* LootboxMenuPanel::create(engine::GameObject& parent) {
   if (engine::Image* overlay = self->countColorOverlayImage.get()) overlay->setAlpha(0.6f);
   self->countText = LootboxUi::text(*badge, "CountText", {0, 0}, {84, 84}, 36)->handle<engine::Text>();
 
-  self->statusInfoText = LootboxUi::text(*root, "StatusInfoText", {0, -20}, {SIZE.x - 40, 56}, 40)
+  self->statusInfoText = LootboxUi::text(*root, "StatusInfoText", {0, kTitleY}, {SIZE.x - 40, 56}, 40)
                              ->handle<engine::Text>();
-  self->contentIcon = LootboxUi::image(*root, "ContentIcon", lootboxart::CONTENT_SPACESHIP, {-150, -86}, {64, 64})
+  self->contentIcon = LootboxUi::image(*root, "ContentIcon", lootboxart::CONTENT_SPACESHIP, {-150, kContentY}, {64, 64})
                           ->handle<engine::Image>();
-  self->contentText = LootboxUi::text(*root, "ContentText", {40, -86}, {300, 56}, 32, engine::TextAnchor::MiddleLeft,
+  self->contentText = LootboxUi::text(*root, "ContentText", {40, kContentY}, {300, 56}, 32, engine::TextAnchor::MiddleLeft,
                                       engine::FontFace::Regular)
                           ->handle<engine::Text>();
 
@@ -77,8 +83,8 @@ LootboxMenuPanel* LootboxMenuPanel::create(engine::GameObject& parent) {
   // Start unlock: how long it takes, and the button.
   engine::GameObject* startView = LootboxUi::stretched(*root, "StartUnlock");
   self->startUnlock = startView->handle();
-  LootboxUi::image(*startView, "Clock", widgetart::CLOCK_FACE, {-96, kViewY + 20}, {52, 52});
-  self->startUnlockDurationText = LootboxUi::text(*startView, "Duration", {30, kViewY + 20}, {200, 56}, 38,
+  LootboxUi::image(*startView, "Clock", widgetart::CLOCK_FACE, {-96, kRowY}, {52, 52});
+  self->startUnlockDurationText = LootboxUi::text(*startView, "Duration", {30, kRowY}, {200, 56}, 38,
                                                   engine::TextAnchor::MiddleLeft)
                                       ->handle<engine::Text>();
   self->startUnlockButton = viewButton(*startView, "StartUnlockButton", lootboxart::BUTTON_GREEN, &label)
@@ -91,13 +97,15 @@ LootboxMenuPanel* LootboxMenuPanel::create(engine::GameObject& parent) {
   const engine::Vec2 barSize{330, 46};
   engine::Text* barText = nullptr;
   self->unlockingBarStatus =
-      LootboxUi::fillBar(*unlockView, {24, kViewY + 20}, barSize, 32, &barText)->handle<SpritePart>();
+      LootboxUi::fillBar(*unlockView, {24, kRowY}, barSize, 32, &barText)->handle<SpritePart>();
   self->unlockingBarStatusText = barText->handle<engine::Text>();
-  self->unlockingClockHand = LootboxUi::clock(*unlockView, {-176, kViewY + 20}, 64)->handle<LootboxClockHand>();
+  self->unlockingClockHand = LootboxUi::clock(*unlockView, {-176, kRowY}, 64)->handle<LootboxClockHand>();
   engine::Button* buy = viewButton(*unlockView, "BuyButton", lootboxart::BUTTON_BLUE, &label);
   self->unlockingBuyButton = buy->handle<engine::Button>();
   self->unlockingBuyButtonText = label->handle<engine::Text>();
-  LootboxUi::rect(&label->gameObject())->setAnchoredPosition({0, 20});
+  // Two lines on the button: the word above, the price with its diamond below.
+  LootboxUi::rect(&label->gameObject())->setAnchoredPosition({0, 22});
+  LootboxUi::rect(&label->gameObject())->setSizeDelta({336, 46});
   label->setFontSize(34);
   self->unlockingBuyButtonDiamondIcon_ =
       LootboxUi::image(buy->gameObject(), "Diamond", widgetart::DIAMOND, {-28, -26}, {40, 40})->gameObject().handle();
@@ -105,11 +113,11 @@ LootboxMenuPanel* LootboxMenuPanel::create(engine::GameObject& parent) {
       LootboxUi::text(buy->gameObject(), "Price", {100, -26}, {190, 44}, 34, engine::TextAnchor::MiddleLeft)
           ->handle<engine::Text>();
 
-  // Open: what is inside, and the button.
+  // Open: the ready line stands where the other views show their title, so
+  // the panel keeps one, and the button.
   engine::GameObject* openView = LootboxUi::stretched(*root, "Open");
   self->open = openView->handle();
-  self->openInfoText = LootboxUi::text(*openView, "OpenInfoText", {0, kViewY + 20}, {SIZE.x - 40, 56}, 34,
-                                       engine::TextAnchor::MiddleCenter, engine::FontFace::Regular)
+  self->openInfoText = LootboxUi::text(*openView, "OpenInfoText", {0, kTitleY}, {SIZE.x - 30, 56}, 32)
                            ->handle<engine::Text>();
   self->openButton = viewButton(*openView, "OpenButton", lootboxart::BUTTON_GREEN, &label)->handle<engine::Button>();
   self->openButtonText = label->handle<engine::Text>();
@@ -117,14 +125,14 @@ LootboxMenuPanel* LootboxMenuPanel::create(engine::GameObject& parent) {
   // No box: the type's name over the picture and a line where the buttons are.
   engine::GameObject* noBoxView = LootboxUi::stretched(*root, "NoLootbox");
   self->noLootbox = noBoxView->handle();
-  self->noLootboxOverlayText = LootboxUi::text(*noBoxView, "OverlayText", {0, -20}, {SIZE.x - 40, 56}, 40)
+  self->noLootboxOverlayText = LootboxUi::text(*noBoxView, "OverlayText", {0, kTitleY}, {SIZE.x - 40, 56}, 40)
                                    ->handle<engine::Text>();
-  self->noLootboxText = LootboxUi::text(*noBoxView, "Text", {0, kViewY - 40}, {SIZE.x - 60, 140}, 34,
+  self->noLootboxText = LootboxUi::text(*noBoxView, "Text", {0, kButtonY + 40}, {SIZE.x - 60, 140}, 34,
                                         engine::TextAnchor::MiddleCenter, engine::FontFace::Regular)
                             ->handle<engine::Text>();
 
   engine::Image* finger = LootboxUi::image(*root, "IntroductionFinger", menuart::FINGER,
-                                           {SIZE.x * 0.5f - 20, kViewY - 110}, {100, 116});
+                                           {SIZE.x * 0.5f - 20, kButtonY - 30}, {100, 116});
   finger->gameObject().addComponent<BattleMenuIntroductionFinger>()->autostartAnimation = false;
   self->introductionFinger = finger->gameObject().handle();
 
@@ -243,15 +251,12 @@ void LootboxMenuPanel::showViews(bool noBox, bool startView, bool unlockView, bo
   LootboxUi::setShown(startUnlock, startView);
   LootboxUi::setShown(unlocking, unlockView);
   LootboxUi::setShown(open, openView);
-  // The content line belongs to a box: without one it would describe nothing.
-  LootboxUi::setShown(contentText, !noBox);
-  if (engine::Image* icon = contentIcon.get()) icon->gameObject().setActive(!noBox);
 }
 
 void LootboxMenuPanel::setupStatus() {
   if (!lootboxModel_) {
     noLootboxAvailableStatus();
-  } else if (lootboxModel_->canBeOpened()) {
+  } else if (isReadyToOpen(*lootboxModel_)) {
     showOpenStatus();
   } else if (lootboxModel_->isUnlocking()) {
     showUnlockingStatus();
@@ -296,6 +301,14 @@ void LootboxMenuPanel::showUnlockingStatus() {
   if (LootboxClockHand* hand = unlockingClockHand.get()) hand->reset();
   cancelInvoke();
   updateUnlockingProgress();
+}
+
+// A started box with no time left is ready, also when its start stamp lies
+// ahead of the clock and its duration is 0: judged by the start and end stamps
+// alone, such a box would count as unlocking with nothing left to count down,
+// and the view and its tick would hand it back and forth for ever.
+bool LootboxMenuPanel::isReadyToOpen(const LootboxModel& box) {
+  return box.startTime != 0 && LootboxStore::getRemainingDuration(box) == 0;
 }
 
 std::string LootboxMenuPanel::generateDurationString(int duration) {
@@ -377,7 +390,7 @@ int LootboxMenuPanel::currentPrice() const {
 }
 
 void LootboxMenuPanel::onDiamondsChanged(std::int32_t diamonds) {
-  if (!lootboxModel_ || !lootboxModel_->isUnlocking()) return;
+  if (!lootboxModel_ || !lootboxModel_->isUnlocking() || isReadyToOpen(*lootboxModel_)) return;
   const bool affordable = diamonds >= currentPrice();
   if (engine::Button* b = unlockingBuyButton.get()) {
     b->setTransition(affordable ? engine::Button::Transition::ColorTint : engine::Button::Transition::None);
@@ -401,7 +414,7 @@ void LootboxMenuPanel::onStartUnlockButtonClicked() {
 }
 
 void LootboxMenuPanel::onBuyButtonClicked() {
-  if (!lootboxModel_ || !lootboxModel_->isUnlocking()) return;
+  if (!lootboxModel_ || !lootboxModel_->isUnlocking() || isReadyToOpen(*lootboxModel_)) return;
   GameController* gc = GameController::find();
   if (!gc) return;
   const int price = currentPrice();
@@ -420,7 +433,7 @@ void LootboxMenuPanel::onBuyButtonClicked() {
 }
 
 void LootboxMenuPanel::onOpenButtonClicked() {
-  if (!lootboxModel_ || !lootboxModel_->canBeOpened()) return;
+  if (!lootboxModel_ || !isReadyToOpen(*lootboxModel_)) return;
   openThisLootbox();
 }
 

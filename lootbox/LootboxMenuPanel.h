@@ -80,6 +80,8 @@ class LootboxMenuPanel : public engine::Behaviour {
 
   void refreshPanel();
   void setupStatus();
+  // Started and no time left: the open view, whatever the stamps say.
+  static bool isReadyToOpen(const LootboxModel& box);
   static std::string generateDurationString(int duration);
   static std::string getTypeLabelText(int lootboxType);
   static const char* lootboxSpriteName(int lootboxType);

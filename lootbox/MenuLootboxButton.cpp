@@ -104,7 +104,7 @@ void MenuLootboxButton::setupStatus() {
   }
   earliestUnlockingLootbox_ = LootboxStore::getEarliestUnlockingLootbox();
   if (earliestUnlockingLootbox_) {
-    if (earliestUnlockingLootbox_->canBeOpened()) {
+    if (LootboxMenuPanel::isReadyToOpen(*earliestUnlockingLootbox_)) {
       cancelInvoke();
       showOpenStatus();
     } else {

@@ -9,11 +9,16 @@ std::map<std::string, SpritePtr, std::less<>>& registry() {
   static std::map<std::string, SpritePtr, std::less<>> r;
   return r;
 }
+std::uint64_t& changes() {
+  static std::uint64_t n = 0;
+  return n;
+}
 }  // namespace
 
 void SpriteRegistry::add(SpritePtr sprite) {
   if (!sprite) return;
   registry()[sprite->name] = std::move(sprite);
+  ++changes();
 }
 
 SpritePtr SpriteRegistry::get(std::string_view name) {
@@ -30,7 +35,12 @@ std::vector<std::string> SpriteRegistry::names() {
   return out;
 }
 
-void SpriteRegistry::clear() { registry().clear(); }
+void SpriteRegistry::clear() {
+  registry().clear();
+  ++changes();
+}
+
+std::uint64_t SpriteRegistry::generation() { return changes(); }
 
 SpritePtr makeSprite(std::string name, std::shared_ptr<Picture> picture, Vec2 pivot) {
   auto s = std::make_shared<Sprite>();

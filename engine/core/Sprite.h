@@ -49,6 +49,9 @@ class SpriteRegistry {
   static bool has(std::string_view name);
   static std::vector<std::string> names();
   static void clear();
+  // Grows with every add and clear, so a table built from the registry can
+  // tell that the pictures it holds are no longer the registry's.
+  static std::uint64_t generation();
 };
 
 // A sprite covering a whole picture.

@@ -147,17 +147,29 @@ TEST(SpaceshipAssets, FolderListingTakesOnlyThatFolder) {
   engine::SpriteRegistry::clear();
 }
 
-TEST(SpaceshipAssets, InstanceIsBuiltOnceFromTheSpriteRegistry) {
+// The mount lists are built once; the pictures are the sprite registry's of
+// the moment, so a run that cleared and redrew its art (every test does)
+// never draws with the pictures of an earlier one, or with none.
+TEST(SpaceshipAssets, InstanceKeepsItsListsAndFollowsTheSpriteRegistry) {
   engine::SpriteRegistry::clear();
   engine::SpriteRegistry::add(sprite("Textures/Game/Spaceships/Spaceship_7"));
   engine::SpriteRegistry::add(sprite("Textures/Game/Parts/Parts_3"));
   SpaceshipAssets& first = SpaceshipAssets::Instance();
+  const std::vector<engine::Vec2>* weapons = &first.getWeaponPositions(2);
   EXPECT_EQ(first.getSpaceshipSprite(7), engine::SpriteRegistry::get("Textures/Game/Spaceships/Spaceship_7"));
   EXPECT_EQ(first.getPartSprite(3), engine::SpriteRegistry::get("Textures/Game/Parts/Parts_3"));
-  // Pictures drawn later do not change the table.
+
+  engine::SpriteRegistry::clear();
   engine::SpriteRegistry::add(sprite("Textures/Game/Spaceships/Spaceship_8"));
-  EXPECT_EQ(&SpaceshipAssets::Instance(), &first);
-  EXPECT_EQ(SpaceshipAssets::Instance().getSpaceshipSprite(8), nullptr);
+  engine::SpriteRegistry::add(sprite("Textures/Game/Spaceships/Spaceship_Captain_1"));
+  SpaceshipAssets& again = SpaceshipAssets::Instance();
+  EXPECT_EQ(&again, &first);
+  EXPECT_EQ(&again.getWeaponPositions(2), weapons) << "the lists handed out stay where they are";
+  EXPECT_EQ(again.getSpaceshipSprite(7), nullptr) << "no picture of a cleared registry is kept";
+  EXPECT_EQ(again.getPartSprite(3), nullptr);
+  EXPECT_EQ(again.getSpaceshipSprite(8), engine::SpriteRegistry::get("Textures/Game/Spaceships/Spaceship_8"));
+  EXPECT_EQ(again.getCaptainSprite(1), engine::SpriteRegistry::get("Textures/Game/Spaceships/Spaceship_Captain_1"));
+  EXPECT_EQ(again.getSpaceshipSprite(1), nullptr);
   engine::SpriteRegistry::clear();
 }
 

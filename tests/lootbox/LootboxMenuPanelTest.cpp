@@ -173,6 +173,36 @@ TEST_F(LootboxMenuPanelTest, ClockSetBackNeverShowsMoreThanTheBoxDuration) {
   EXPECT_NEAR(p->unlockingBarStatus->rawImage()->rectTransform().sizeDelta().x, 0.0f, 0.5f);
 }
 
+// A box without a wait whose start stamp lies ahead of the clock (the clock
+// went back after it was started) has no time left: it is ready at once, on
+// the panel and on the main menu's button, and opens from a tap.
+TEST_F(LootboxMenuPanelTest, NoWaitBoxStartedAheadOfTheClockIsReadyAndOpens) {
+  LootboxRecord r = objectsBox(1, 0, 3);
+  r.duration = 0;
+  r.startTime = now() + 100;
+  store(r);
+  build();
+  MenuLootboxButton* button = lootboxButton();
+  EXPECT_TRUE(LootboxUi::isShown(button->unlocked));
+  EXPECT_EQ(text(button->unlockedText), "Ready!");
+  EXPECT_FALSE(button->isInvoking());
+
+  engine::test::tap(*menu->lootboxButton.get());
+  stepFrame();
+  LootboxMenuController* lootboxes = lootboxMenu();
+  ASSERT_NE(lootboxes, nullptr);
+  LootboxMenuPanel* p = lootboxes->panel(2);
+  EXPECT_EQ(viewOf(*p), View::Open);
+  EXPECT_FALSE(p->isInvoking());
+  stepSeconds(2.0);
+  EXPECT_EQ(viewOf(*p), View::Open);
+
+  engine::test::tap(p->openButton->gameObject());
+  ASSERT_TRUE(lootboxes->openingLootbox());
+  EXPECT_EQ(lootboxes->openingLootbox()->id, 1u);
+  EXPECT_TRUE(lootboxes->isAnimating()) << "the panels move away";
+}
+
 TEST_F(LootboxMenuPanelTest, BuyNowWithTooFewDiamondsChangesNothing) {
   build(4);
   LootboxRecord r = cardsBox(1, 3, 0, 0);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "LootboxFixture.h"
+#include "support/TextLayoutChecks.h"
 #include "art/CounterArt.h"
 #include "art/LootboxArt.h"
 #include "art/MenuArt.h"
@@ -27,7 +28,12 @@ struct ScreenSize {
   int width, height;
   const char* suffix;
 };
-constexpr ScreenSize kScreens[] = {{1920, 1080, ""}, {2340, 1080, "-wide"}};
+// 4:3, 16:10, 16:9, 19.5:9 and a large 18.5:9.
+constexpr ScreenSize kScreens[] = {{1440, 1080, "-1440x1080"},
+                                   {1920, 1200, "-1920x1200"},
+                                   {1920, 1080, ""},
+                                   {2340, 1080, "-wide"},
+                                   {2960, 1440, "-2960x1440"}};
 
 class LootboxScreenshotTest : public LootboxTest {
  protected:
@@ -64,14 +70,28 @@ class LootboxScreenshotTest : public LootboxTest {
     EXPECT_TRUE(engine::Backend::saveScreenshot("screenshots/" + name + screen.suffix + ".png"));
   }
 
-  // The three panels lie inside the screen, apart from each other and below the counters.
+  // The three panels lie inside the screen, apart from each other and below
+  // the counters, and the texts of each fit their boxes inside its frame.
   static void expectPanelsLaidOut(LootboxMenuController& lootboxes, const ScreenSize& screen) {
     engine::Rect rects[3];
+    const engine::Rect screenRect{0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height)};
     for (int i = 0; i < 3; ++i) {
       rects[i] = lootboxes.panel(i)->gameObject().getComponent<engine::RectTransform>()->worldRect();
       EXPECT_GE(rects[i].x, 0.0f) << i;
       EXPECT_LE(rects[i].x + rects[i].width, static_cast<float>(screen.width)) << i;
       EXPECT_GE(rects[i].y, 0.0f) << i;
+      SCOPED_TRACE("panel " + std::to_string(i));
+      // The count badge sits on the panel's corner, over the frame.
+      const float unit = rects[i].height / LootboxMenuPanel::SIZE.y;
+      const engine::Rect frame{rects[i].x - 30 * unit, rects[i].y, rects[i].width + 60 * unit,
+                               rects[i].height + 30 * unit};
+      test::expectTextsLaidOut(lootboxes.panel(i)->gameObject(), frame, screenRect);
+      // The view's button keeps off the panel's frame.
+      for (const auto* button : {&lootboxes.panel(i)->openButton, &lootboxes.panel(i)->startUnlockButton})
+        if (button->get() && button->get()->gameObject().activeInHierarchy()) {
+          const engine::Rect b = button->get()->gameObject().getComponent<engine::RectTransform>()->worldRect();
+          EXPECT_GE(b.y - rects[i].y, 20.0f * unit) << "the button sits on the panel's lower frame";
+        }
     }
     for (int i = 0; i < 2; ++i) EXPECT_LT(rects[i].x + rects[i].width, rects[i + 1].x) << i;
     const engine::Rect cash = LootboxUi::rect(lootboxes.cashCounter)->worldRect();

@@ -19,6 +19,21 @@ class MenuLootboxButtonTest : public LootboxTest {
     return State::Count;
   }
   std::uint32_t now() const { return data->clock.nowSeconds(); }
+
+  // Builds the menu over the stored boxes and checks the button's state and its shown text.
+  void expectState(State state, const char* expected) {
+    build();
+    MenuLootboxButton* b = lootboxButton();
+    ASSERT_NE(b, nullptr);
+    EXPECT_TRUE(menu->lootboxButton->activeInHierarchy()) << "the button shows once the lootbox screens registered";
+    EXPECT_EQ(text(b->labelText), "Lootboxes");
+    EXPECT_EQ(stateOf(*b), state);
+    const auto& shownText = state == State::Count ? b->countText
+                            : state == State::Open ? b->unlockedText
+                                                   : b->barStatusText;
+    EXPECT_EQ(text(shownText), expected);
+    EXPECT_EQ(b->isInvoking(), state == State::Unlocking);
+  }
 };
 
 TEST_F(MenuLootboxButtonTest, ShowsCountCountdownOrReady) {
@@ -47,17 +62,36 @@ TEST_F(MenuLootboxButtonTest, ShowsCountCountdownOrReady) {
       r.startTime = start <= 1 ? start : data->clock.nowSeconds() - start;
       store(r);
     }
-    build();
-    MenuLootboxButton* b = lootboxButton();
-    ASSERT_NE(b, nullptr);
-    EXPECT_TRUE(menu->lootboxButton->activeInHierarchy()) << "the button shows once the lootbox screens registered";
-    EXPECT_EQ(text(b->labelText), "Lootboxes");
-    EXPECT_EQ(stateOf(*b), c.state);
-    const auto& shownText = c.state == State::Count ? b->countText
-                            : c.state == State::Open ? b->unlockedText
-                                                     : b->barStatusText;
-    EXPECT_EQ(text(shownText), c.text);
-    EXPECT_EQ(b->isInvoking(), c.state == State::Unlocking);
+    expectState(c.state, c.text);
+  }
+}
+
+// The clock went back after the unlock of a box without a wait started: no
+// time is left, so the button shows it ready rather than a countdown of 0.
+TEST_F(MenuLootboxButtonTest, NoWaitBoxStartedAheadOfTheClockIsReady) {
+  struct Case {
+    const char* name;
+    std::uint32_t duration;
+    std::int64_t startFromNow;
+    State state;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"no wait, start ahead", 0, 100, State::Open, "Ready!"},
+      {"no wait, start now", 0, 0, State::Open, "Ready!"},
+      {"a minute, start ahead", 60, 100, State::Unlocking, "1m"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    LootboxRecord r = cardsBox(1, 2, 0, 0);
+    r.duration = static_cast<std::uint16_t>(c.duration);
+    r.startTime = static_cast<std::uint32_t>(now() + c.startFromNow);
+    store(r);
+    expectState(c.state, c.text);
+    stepSeconds(2.0);
+    EXPECT_EQ(stateOf(*lootboxButton()), c.state) << "and it stays so";
   }
 }
 
