@@ -23,18 +23,7 @@ class BattleSweepTest : public BattleScreenTest {
  protected:
   void SetUp() override {
     BattleScreenTest::SetUp();
-    // The game's pictures are drawn once per run and put back for every scene.
-    static std::vector<engine::SpritePtr> pictures;
-    if (pictures.empty()) {
-      engine::ArtRegistry::clear();
-      engine::SpriteRegistry::clear();
-      registerGameArt();
-      engine::ArtRegistry::drawAll();
-      for (const std::string& name : engine::SpriteRegistry::names()) pictures.push_back(engine::SpriteRegistry::get(name));
-      engine::ArtRegistry::clear();
-    }
-    engine::SpriteRegistry::clear();
-    for (const engine::SpritePtr& picture : pictures) engine::SpriteRegistry::add(picture);
+    layout::putBackGameArt();
     registerBattleScreens();
     Translations::resetSources();
     Translations::setLanguageProvider([] { return std::string("English"); });

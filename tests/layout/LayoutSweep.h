@@ -14,13 +14,32 @@
 #include <tuple>
 #include <vector>
 
+#include "art/GameArt.h"
+#include "engine/core/Sprite.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/ArtRegistry.h"
 #include "engine/render/Backend.h"
 #include "engine/scene/SceneManager.h"
 #include "layout/KnownLayoutViolations.h"
 #include "support/LayoutCheck.h"
 
 namespace layout {
+
+// The game's pictures are drawn once per run (drawing them takes seconds) and
+// put back into the registry for every scene, whatever a fixture cleared.
+inline void putBackGameArt() {
+  static std::vector<engine::SpritePtr> pictures;
+  if (pictures.empty()) {
+    engine::ArtRegistry::clear();
+    engine::SpriteRegistry::clear();
+    game::registerGameArt();
+    engine::ArtRegistry::drawAll();
+    for (const std::string& name : engine::SpriteRegistry::names()) pictures.push_back(engine::SpriteRegistry::get(name));
+    engine::ArtRegistry::clear();
+  }
+  engine::SpriteRegistry::clear();
+  for (const engine::SpritePtr& picture : pictures) engine::SpriteRegistry::add(picture);
+}
 
 struct ScreenShape {
   int width;

@@ -24,18 +24,7 @@ class MapSweepTest : public PlanetChainTest {
  protected:
   void SetUp() override {
     PlanetChainTest::SetUp();
-    // The game's pictures are drawn once per run and put back for every scene.
-    static std::vector<engine::SpritePtr> pictures;
-    if (pictures.empty()) {
-      engine::ArtRegistry::clear();
-      engine::SpriteRegistry::clear();
-      registerGameArt();
-      engine::ArtRegistry::drawAll();
-      for (const std::string& name : engine::SpriteRegistry::names()) pictures.push_back(engine::SpriteRegistry::get(name));
-      engine::ArtRegistry::clear();
-    }
-    engine::SpriteRegistry::clear();
-    for (const engine::SpritePtr& picture : pictures) engine::SpriteRegistry::add(picture);
+    layout::putBackGameArt();
     Translations::resetSources();
     Translations::setLanguageProvider([] { return std::string("English"); });
   }
